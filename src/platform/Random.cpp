@@ -65,8 +65,12 @@ void Randomize() {
   state.seed = state.source ? state.source() : ClockSeed();
 }
 
-void SetRandSeed(std::uint32_t seed) { State().seed = seed; }
-std::uint32_t RandSeed() { return State().seed; }
+void SetRandSeed(std::uint32_t seed) {
+  State().seed = seed;
+}
+std::uint32_t RandSeed() {
+  return State().seed;
+}
 void SetRandomizeSource(std::function<std::uint32_t()> source) {
   State().source = std::move(source);
 }
@@ -74,9 +78,15 @@ void SetRandomizeSource(std::function<std::uint32_t()> source) {
 void QueueDraws(const std::vector<int>& values) {
   State().queued.insert(State().queued.end(), values.begin(), values.end());
 }
-void ClearQueuedDraws() { State().queued.clear(); }
-std::size_t QueuedDrawCount() { return State().queued.size(); }
+void ClearQueuedDraws() {
+  State().queued.clear();
+}
+std::size_t QueuedDrawCount() {
+  return State().queued.size();
+}
 
-void ResetRandom() { State() = RandomState{}; }
+void ResetRandom() {
+  State() = RandomState{};
+}
 
 }  // namespace platform

@@ -1,0 +1,7 @@
+#include "app/Program.h"
+
+namespace app {
+
+void StartProgram() {}
+
+}  // namespace app

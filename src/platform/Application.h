@@ -1,0 +1,98 @@
+#pragma once
+// The application object: the backend, the live forms (the first created is
+// the main form), the one replaceable message hook, dialogs and the screen.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Control.h"
+
+namespace platform {
+
+class Form;
+
+// A pointer or key message on its way to a window; the hook sees it first.
+struct Message {
+  Control* window = nullptr;
+  MouseEvent mouse;
+};
+using MessageHook = std::function<bool(Message& message)>;  // true: handled, stop
+
+class Application {
+ public:
+  static Application& Instance();
+
+  void SetBackend(Backend* backend) { backend_ = backend; }
+  Backend* GetBackend() const { return backend_; }
+
+  // The application directory, with its trailing separator.
+  const std::string& AppDir() const { return appDir_; }
+  void SetAppDir(const std::string& directory);
+  std::string Title;
+
+  // Creates a form; it runs FormCreate and joins the live forms. The first
+  // form created is the main form.
+  template <class T, class... Args>
+  T* CreateForm(Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = form.get();
+    Adopt(std::move(form));
+    raw->FormCreate();
+    return raw;
+  }
+  Form* MainForm() const { return mainForm_; }
+  // The live form of that name created last, or null.
+  Form* FindForm(const std::string& name) const;
+  std::vector<Form*> Forms() const;
+  bool Alive(const Form* form) const;
+
+  void Release(Form* form);
+  // Frees released forms; backends call it after each event.
+  void ProcessReleases();
+
+  MessageHook SetMessageHook(MessageHook hook);
+  // A pointer message: the hook first, then the window itself.
+  void DispatchMouse(Control& window, const MouseEvent& event);
+
+  int MessageBox(Form* owner, const std::string& text, const std::string& caption, MessageIcon icon,
+                 MessageButtons buttons = MessageButtons::Ok);
+  std::optional<std::string> PickPicture(Form* owner, const std::string& title,
+                                         const std::string& filter);
+  void ShellOpen(const std::string& address);
+  Rect Screen() const;
+  Rect WorkArea() const;
+  int ScreenWidth() const { return Screen().width; }
+  int ScreenHeight() const { return Screen().height; }
+
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // A fresh program: every form freed, clock, random generator and module state reset.
+  void Reset();
+
+ private:
+  friend class Form;
+  void Adopt(std::unique_ptr<Form> form);
+  void Forget(Form* form);
+
+  Backend* backend_ = nullptr;
+  std::string appDir_ = "./";
+  std::vector<std::unique_ptr<Form>> forms_;
+  std::vector<Form*> released_;
+  Form* mainForm_ = nullptr;
+  MessageHook hook_;
+  bool minimized_ = false;
+  bool terminated_ = false;
+};
+
+inline Application& App() {
+  return Application::Instance();
+}
+
+}  // namespace platform
