@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
