@@ -1,6 +1,7 @@
 #include "frontend/headless/HeadlessSession.h"
 
 #include "platform/Application.h"
+#include "platform/RecordingAudio.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 
@@ -13,6 +14,7 @@ HeadlessSession::HeadlessSession(std::ostream& transcript, std::function<void()>
   app.Reset();
   app.SetBackend(&backend_);
   app.SetAppDir(options.appDir);
+  platform::SetAudio(std::make_unique<platform::RecordingAudio>());
   backend_.SetScreen(options.screenWidth, options.screenHeight);
   backend_.SetModalLoop([this](const std::function<bool()>& done) { runner_.RunNested(done); });
   platform::SetRandSeed(options.seed);
@@ -28,6 +30,7 @@ HeadlessSession::~HeadlessSession() {
   auto& app = platform::App();
   app.Reset();
   app.SetBackend(nullptr);
+  platform::SetAudio(nullptr);
 }
 
 bool HeadlessSession::RunScript(const std::string& text, ScriptError& error) {

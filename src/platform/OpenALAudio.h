@@ -1,0 +1,70 @@
+#pragma once
+// The engine that sounds: OpenAL Soft plays, libsndfile decodes (mp3, wav and
+// more, by content). A stream decodes its whole file when it is created; it
+// is one OpenAL source on one buffer, so positions are bytes of that 16-bit
+// PCM. "Stop" pauses the source, so a later play without restart resumes it.
+// With no sound device the engine goes on silently, its positions following
+// the wall clock.
+#include <AL/alc.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/AudioLibrary.h"
+#include "platform/ClockAudio.h"
+#include "platform/SoundFile.h"
+
+namespace platform {
+
+class OpenALAudio : public AudioLibrary {
+ public:
+  OpenALAudio();
+  ~OpenALAudio() override;
+  OpenALAudio(const OpenALAudio&) = delete;
+  OpenALAudio& operator=(const OpenALAudio&) = delete;
+
+  std::uint32_t GetVersion() override { return kAudioVersion; }
+  bool Init(int device, std::uint32_t frequency, std::uint32_t flags) override;
+  std::uint32_t StreamCreateFile(const std::string& utf8Path, std::uint32_t flags) override;
+  bool ChannelPlay(std::uint32_t handle, bool restart) override;
+  bool ChannelStop(std::uint32_t handle) override;
+  bool StreamFree(std::uint32_t handle) override;
+  std::uint32_t ChannelFlags(std::uint32_t handle, std::uint32_t flags,
+                             std::uint32_t mask) override;
+  std::uint64_t ChannelSeconds2Bytes(std::uint32_t handle, double seconds) override;
+  bool ChannelSetPosition(std::uint32_t handle, std::uint64_t position, int mode) override;
+  std::uint64_t ChannelGetPosition(std::uint32_t handle, int mode) override;
+  int ErrorGetCode() override;
+
+  // False when no device opened and the engine plays silently.
+  bool HasDevice() const { return context_ != nullptr; }
+
+ private:
+  struct Stream {
+    SoundInfo info;
+    unsigned source = 0;
+    unsigned buffer = 0;
+    std::uint32_t flags = 0;
+    // Where a source that has not started yet will start: OpenAL keeps such
+    // an offset to itself until the source plays.
+    std::uint64_t startAt = 0;
+  };
+  // Opens the output the first time it is needed.
+  void Open(std::uint32_t frequency);
+  Stream* Find(std::uint32_t handle);
+  std::uint64_t Position(Stream& stream);
+  bool Succeed();
+  bool Fail(int code);
+
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  bool opened_ = false;
+  std::unique_ptr<ClockAudio> silent_;
+  std::map<std::uint32_t, Stream> streams_;
+  std::uint32_t nextHandle_ = kAudioFirstHandle;
+  int error_ = kAudioOk;
+};
+
+}  // namespace platform
