@@ -1,0 +1,73 @@
+#pragma once
+// A content source table: UTF-8, tab-separated, written by hand.
+//
+//   # a comment line
+//   @key plain                          the first column is the key, stored as it stands
+//   @key base64                         ... or Base64-encoded like the detail columns
+//   @speak FOLDER VOICE NAME [TEXT]     speak column TEXT (default NAME) of every row
+//                                       into FOLDER/<NAME>.mp3 with an espeak-ng voice
+//   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png
+//   ChineseName<tab>EnglishName<tab>(Emoji)     the header row
+//   小狗<tab>dog<tab>🐶                         one row per record
+//
+// A column in parentheses is kept for the tools and left out of the XML file.
+// Cells hold their text exactly; there is no quoting and no escape.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace content {
+
+// A refusal, naming the file, its line and the column where it can.
+class TableError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class KeyCoding { None, Plain, Base64 };
+
+struct Column {
+  std::string name;
+  bool written = true;  // false: a side column in parentheses
+};
+
+struct SpeechRule {
+  int line = 0;
+  std::string folder;
+  std::string voice;
+  std::string nameColumn;
+  std::string textColumn;
+};
+
+struct PictureRule {
+  int line = 0;
+  std::string folder;
+  std::string nameColumn;
+  std::string emojiColumn;
+};
+
+struct Row {
+  int line = 0;
+  std::vector<std::string> cells;
+};
+
+struct Table {
+  std::string file;
+  KeyCoding key = KeyCoding::None;
+  std::vector<Column> columns;
+  std::vector<Row> rows;
+  std::vector<SpeechRule> speech;
+  std::vector<PictureRule> pictures;
+  int headerLine = 0;
+
+  // -1 when there is no such column.
+  int ColumnIndex(const std::string& name) const;
+  // "FILE:LINE: column "NAME": " for messages.
+  std::string Where(int line, const std::string& column = "") const;
+};
+
+// Parses and checks a table; `file` names it in messages. Throws TableError.
+Table ParseTable(const std::string& text, const std::string& file);
+Table LoadTable(const std::string& path);
+
+}  // namespace content

@@ -1,0 +1,147 @@
+// qinghe_pictures: draws the card pictures the picture lists name.
+//
+//   qinghe_pictures --out DATA_DIR --record RECORD LIST...
+//
+// A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
+// DATA_DIR. A picture is written only when its bytes change, so unchanged
+// cards keep their times. RECORD lists the pictures made last time; those no
+// list names any more are removed.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "CardPicture.h"
+
+namespace {
+
+struct Options {
+  QString out;
+  QString record;
+  QStringList lists;
+};
+
+[[noreturn]] void Fail(const QString& message) {
+  std::fprintf(stderr, "qinghe_pictures: %s\n", message.toUtf8().constData());
+  std::exit(1);
+}
+
+Options ParseOptions(const QStringList& arguments) {
+  Options options;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if ((argument == "--out" || argument == "--record") && i + 1 < arguments.size()) {
+      (argument == "--out" ? options.out : options.record) = arguments[++i];
+    } else if (argument.startsWith("--")) {
+      Fail("unknown option " + argument);
+    } else {
+      options.lists << argument;
+    }
+  }
+  if (options.out.isEmpty() || options.record.isEmpty())
+    Fail("usage: qinghe_pictures --out DATA_DIR --record RECORD LIST...");
+  return options;
+}
+
+bool SafeRelativePath(const QString& path) {
+  if (path.isEmpty() || QDir::isAbsolutePath(path)) return false;
+  for (const QString& part : path.split('/')) {
+    if (part.isEmpty() || part == "." || part == "..") return false;
+  }
+  return true;
+}
+
+// Path -> emoji, in a stable order; a path drawn two ways is refused.
+std::map<QString, QString> ReadLists(const QStringList& lists) {
+  std::map<QString, QString> pictures;
+  QSet<QString> folded;
+  for (const QString& list : lists) {
+    QFile file(list);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) Fail("cannot read " + list);
+    int row = 0;
+    while (!file.atEnd()) {
+      ++row;
+      const QString line = QString::fromUtf8(file.readLine()).trimmed();
+      if (line.isEmpty()) continue;
+      const QStringList fields = line.split('\t');
+      const QString where = QStringLiteral("%1:%2: ").arg(list).arg(row);
+      if (fields.size() != 2) Fail(where + "a picture line is PATH<tab>EMOJI");
+      if (!SafeRelativePath(fields[0])) Fail(where + "path outside the data folder: " + fields[0]);
+      const auto known = pictures.find(fields[0]);
+      if (known != pictures.end()) {
+        if (known->second != fields[1]) Fail(where + fields[0] + " is drawn two ways");
+        continue;
+      }
+      if (folded.contains(fields[0].toLower()))
+        Fail(where + fields[0] + " differs from another picture only in letter case");
+      if (!pictures::EmojiFontCovers(fields[1]))
+        Fail(where + "the emoji font has no glyph for \"" + fields[1] + "\"");
+      folded.insert(fields[0].toLower());
+      pictures[fields[0]] = fields[1];
+    }
+  }
+  return pictures;
+}
+
+QByteArray EncodePng(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+bool WriteIfChanged(const QString& path, const QByteArray& bytes) {
+  QFile existing(path);
+  if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return false;
+  existing.close();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    Fail("cannot write " + path);
+  return true;
+}
+
+void RemoveStale(const Options& options, const std::map<QString, QString>& pictures) {
+  QFile previous(options.record);
+  if (!previous.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  while (!previous.atEnd()) {
+    const QString path = QString::fromUtf8(previous.readLine()).trimmed();
+    if (SafeRelativePath(path) && !pictures.count(path)) QFile::remove(options.out + '/' + path);
+  }
+}
+
+void WriteRecord(const Options& options, const std::map<QString, QString>& pictures) {
+  QByteArray record;
+  for (const auto& [path, emoji] : pictures) record += path.toUtf8() + '\n';
+  QDir().mkpath(QFileInfo(options.record).absolutePath());
+  QSaveFile file(options.record);
+  if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
+    Fail("cannot write " + options.record);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No display is needed to draw into an image.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  const Options options = ParseOptions(application.arguments());
+  const auto pictures = ReadLists(options.lists);
+  int written = 0;
+  for (const auto& [path, emoji] : pictures) {
+    const QImage card = pictures::DrawCard(emoji, path);
+    if (WriteIfChanged(options.out + '/' + path, EncodePng(card))) ++written;
+  }
+  RemoveStale(options, pictures);
+  WriteRecord(options, pictures);
+  std::printf("qinghe_pictures: %zu pictures, %d written\n", pictures.size(), written);
+  return 0;
+}

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Speaks every line of the speech lists into an mp3 under the data folder, with
+# espeak-ng and lame.
+#
+#   speak.sh --out DATA_DIR --cache CACHE_DIR --record RECORD LIST...
+#
+# A speech list has one line per file: VOICE <tab> PATH <tab> TEXT, PATH
+# relative to DATA_DIR. Synthesis is slow next to the rest of the data build,
+# so each result is kept in CACHE_DIR under a hash of the recipe, voice and
+# text: a rebuild only speaks lines it has never spoken. RECORD lists the files
+# made last time; those no list names any more are removed.
+set -euo pipefail
+
+# Changing how speech is made must change every cache key.
+recipe_version=1
+
+rate_for() {
+  case $1 in
+    cmn*) echo 135 ;;
+    *) echo 145 ;;
+  esac
+}
+
+synthesise() {  # --synth CACHE_DIR VOICE TEXT KEY
+  local cache=$1 voice=$2 text=$3 key=$4
+  local wav="$cache/$key.$$.wav" mp3="$cache/$key.$$.mp3"
+  if ! printf '%s\n' "$text" | espeak-ng -v "$voice" -s "$(rate_for "$voice")" --stdin -w "$wav" ||
+    ! lame --quiet -V 5 "$wav" "$mp3"; then
+    rm -f "$wav" "$mp3"
+    echo "speak.sh: could not speak \"$text\" with voice $voice" >&2
+    return 1
+  fi
+  rm -f "$wav"
+  mv -f "$mp3" "$cache/$key.mp3"
+}
+
+if [ "${1:-}" = --synth ]; then
+  shift
+  synthesise "$@"
+  exit
+fi
+
+out="" cache="" record=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --out) out=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    --record) record=$2; shift 2 ;;
+    --) shift; break ;;
+    -*) echo "speak.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+if [ -z "$out" ] || [ -z "$cache" ] || [ -z "$record" ]; then
+  echo "usage: speak.sh --out DATA_DIR --cache CACHE_DIR --record RECORD LIST..." >&2
+  exit 2
+fi
+missing=""
+for tool in espeak-ng lame; do
+  command -v "$tool" >/dev/null || missing="$missing $tool"
+done
+if [ -n "$missing" ]; then
+  echo "speak.sh: speech needs${missing}, which is not installed: apt-get install espeak-ng lame" >&2
+  exit 1
+fi
+
+mkdir -p "$cache" "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Unique lines; one path spoken two different ways is a mistake in the tables.
+# Paths are compared without letter case, as the program finds them.
+cat -- "$@" | LC_ALL=C awk -F'\t' '
+  NF != 3 || $2 == "" { printf "speak.sh: malformed speech line: %s\n", $0 > "/dev/stderr"; bad = 1; next }
+  $2 ~ /(^|\/)\.\.(\/|$)/ || $2 ~ /^\// { printf "speak.sh: path outside the data folder: %s\n", $2 > "/dev/stderr"; bad = 1; next }
+  {
+    folded = tolower($2)
+    if (folded in seen) {
+      if (seen[folded] != $1 "\t" $3)
+        { printf "speak.sh: %s is spoken two ways: \"%s\" and \"%s\"\n", $2, seen[folded], $1 "\t" $3 > "/dev/stderr"; bad = 1 }
+      next
+    }
+    seen[folded] = $1 "\t" $3
+    print
+  }
+  END { exit bad }
+' >"$work/lines"
+
+version=$(espeak-ng --version | head -n 1)
+: >"$work/todo"
+: >"$work/keys"
+declare -A queued=()
+queued_count=0
+while IFS=$'\t' read -r voice path text; do
+  key=$(printf '%s\n%s\n%s\n%s\n' "$recipe_version" "$version" "$voice" "$text" | sha1sum | cut -c1-40)
+  printf '%s\t%s\n' "$key" "$path" >>"$work/keys"
+  if [ ! -s "$cache/$key.mp3" ] && [ -z "${queued[$key]:-}" ]; then
+    printf '%s\0%s\0%s\0' "$voice" "$text" "$key" >>"$work/todo"
+    queued[$key]=1
+    queued_count=$((queued_count + 1))
+  fi
+done <"$work/lines"
+
+if [ -s "$work/todo" ]; then
+  echo "speak.sh: speaking $queued_count new phrases"
+  xargs -0 -n 3 -P 2 "$0" --synth "$cache" <"$work/todo"
+fi
+
+# Copy only what changed, so files keep their times when nothing did.
+while IFS=$'\t' read -r key path; do
+  if ! cmp -s "$cache/$key.mp3" "$out/$path"; then
+    mkdir -p "$(dirname "$out/$path")"
+    cp -f "$cache/$key.mp3" "$out/$path.tmp"
+    mv -f "$out/$path.tmp" "$out/$path"
+  fi
+done <"$work/keys"
+
+cut -f2 "$work/keys" | LC_ALL=C sort >"$work/record"
+if [ -f "$record" ]; then
+  LC_ALL=C sort "$record" | LC_ALL=C comm -23 - "$work/record" | while IFS= read -r stale; do
+    rm -f "$out/$stale"
+  done
+fi
+mkdir -p "$(dirname "$record")"
+cp "$work/record" "$record.tmp"
+mv -f "$record.tmp" "$record"
