@@ -54,13 +54,21 @@ inline std::string Tabbed(const std::string& expected) {
   return line;
 }
 
+// "*" as the time matches any time; "*" as the last field matches any rest.
 inline bool Matches(const std::string& line, const std::string& expected) {
   std::string want = Tabbed(expected);
+  std::string have = line;
   if (want.rfind("*\t", 0) == 0) {
-    std::size_t tab = line.find('\t');
-    return tab != std::string::npos && line.substr(tab + 1) == want.substr(2);
+    std::size_t tab = have.find('\t');
+    if (tab == std::string::npos) return false;
+    have = have.substr(tab + 1);
+    want = want.substr(2);
   }
-  return line == want;
+  if (want.size() >= 2 && want.compare(want.size() - 2, 2, "\t*") == 0) {
+    want.resize(want.size() - 1);
+    return have.rfind(want, 0) == 0;
+  }
+  return have == want;
 }
 
 inline ::testing::AssertionResult InOrder(const Result& result,

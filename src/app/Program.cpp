@@ -1,7 +1,72 @@
 #include "app/Program.h"
 
+#include <initializer_list>
+
+#include "app/UMain.h"
+#include "app/USet.h"
+#include "app/frmsplash.h"
+#include "platform/Application.h"
+#include "platform/Guard.h"
+
 namespace app {
 
-void StartProgram() {}
+using platform::App;
+
+namespace {
+
+using Factory = platform::Form* (*)();
+
+template <class T>
+platform::Form* Make() {
+  return App().CreateForm<T>();
+}
+
+struct LongLivedForm {
+  const char* name;
+  Factory create;  // null while the area is still to come
+};
+
+struct StartStep {
+  std::initializer_list<LongLivedForm> forms;
+  std::initializer_list<int> progress;
+};
+
+// The long-lived forms in the order start-up creates them, with the progress
+// shown after each group.
+const StartStep StartSteps[] = {
+    {{{"frmKtrw", nullptr}, {"frmdzg", nullptr}}, {50}},
+    {{{"frmjzw", nullptr}, {"frmszj", nullptr}}, {55}},
+    {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
+    {{{"frmyygj", nullptr}, {"frmbcgg", nullptr}}, {65}},
+    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", nullptr}}, {70}},
+    {{{"frmwsqqs", nullptr}, {"frmktrwall", nullptr}}, {75}},
+    {{{"frmyzxly", nullptr}}, {80}},
+    {{{"frm_PubForm", nullptr}}, {83}},
+    {{{"frmXGS_Prac", nullptr}}, {86}},
+    {{{"frmcuoci", nullptr}}, {90}},
+    {{{"frmset", &Make<Tfrmset>}}, {95, 98}},
+    {{{"frminfo", nullptr}}, {100}},
+};
+
+}  // namespace
+
+void StartProgram() {
+  auto& app = App();
+  auto* splash = app.Create<Tfrmsplash>();
+  splash->ProgressBar1.SetPosition(10);
+  splash->Show();
+  app.Title = "青禾书童";
+  splash->ProgressBar1.SetPosition(20);
+  auto* main = app.CreateForm<TfrmMain>();
+  splash->ProgressBar1.SetPosition(45);
+  for (const StartStep& step : StartSteps) {
+    for (const LongLivedForm& form : step.forms) {
+      if (form.create) form.create();
+    }
+    for (int progress : step.progress) splash->ProgressBar1.SetPosition(progress);
+  }
+  main->Show();
+  splash->Hide();
+}
 
 }  // namespace app

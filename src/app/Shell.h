@@ -34,6 +34,8 @@ struct ShellState {
   std::string UserPictureSelf3;
 };
 
-inline ShellState& Shell() { return platform::ModuleState<ShellState>(); }
+inline ShellState& Shell() {
+  return platform::ModuleState<ShellState>();
+}
 
 }  // namespace app

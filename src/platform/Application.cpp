@@ -22,8 +22,8 @@ void Application::SetAppDir(const std::string& directory) {
   ForgetDirectoryCache();
 }
 
-void Application::Adopt(std::unique_ptr<Form> form) {
-  if (!mainForm_) mainForm_ = form.get();
+void Application::Adopt(std::unique_ptr<Form> form, bool mayBeMain) {
+  if (!mainForm_ && mayBeMain) mainForm_ = form.get();
   forms_.push_back(std::move(form));
 }
 

@@ -39,7 +39,17 @@ class Application {
   T* CreateForm(Args&&... args) {
     auto form = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = form.get();
-    Adopt(std::move(form));
+    Adopt(std::move(form), true);
+    raw->FormCreate();
+    return raw;
+  }
+  // Creates a form that can never become the main form (a splash, a form
+  // created on demand).
+  template <class T, class... Args>
+  T* Create(Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = form.get();
+    Adopt(std::move(form), false);
     raw->FormCreate();
     return raw;
   }
@@ -78,7 +88,7 @@ class Application {
 
  private:
   friend class Form;
-  void Adopt(std::unique_ptr<Form> form);
+  void Adopt(std::unique_ptr<Form> form, bool mayBeMain);
   void Forget(Form* form);
 
   Backend* backend_ = nullptr;

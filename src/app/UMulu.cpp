@@ -1,0 +1,158 @@
+#include "app/UMulu.h"
+
+#include "app/Shell.h"
+#include "platform/Application.h"
+#include "platform/Guard.h"
+
+namespace app {
+
+using platform::App;
+using platform::guarded;
+
+namespace {
+
+struct Route {
+  const char* key;
+  const char* form;
+};
+
+constexpr Route Routes[] = {
+    {"知识大课堂", "frmzsdkt"}, {"学成语", "frmxcy"},     {"绕口令", "frmrkl"},
+    {"中文儿歌", "frmyyzzl"},   {"英文儿歌", "frmyyzzl"}, {"童谣", "frmyyzzl"},
+    {"学古诗", "frmxgs"},       {"弟子规", "frmdzg"},     {"语文游戏", "frmdzg"},
+    {"童话故事", "frmdzg"},     {"寓言故事", "frmdzg"},   {"英语故事", "frmdzg"},
+    {"快乐连线", "frmdzg"},     {"布置与装扮", "frmdzg"}, {"趣味填色", "frmdzg"},
+    {"跟我学折纸", "frmdzg"},   {"轻松说口语", "frmdzg"}, {"趣味游戏", "frmdzg"},
+    {"数学游戏", "frmdzg"},     {"数学讲堂", "frmdzg"},   {"图形天地", "frmdzg"},
+    {"七巧板", "frmdzg"},       {"空间与方位", "frmdzg"},
+};
+
+constexpr const char* CatalogueCaption = "青禾书童";
+
+}  // namespace
+
+std::string ReceiverOf(const std::string& catalogueKey) {
+  for (const Route& route : Routes) {
+    if (catalogueKey == route.key) return route.form;
+  }
+  return "frmktrwall";  // the picture cards take every other key
+}
+
+void OpenCatalogue(platform::Form& opener, const std::string& catalogueKey,
+                   const std::string& hint) {
+  guarded([&] {
+    auto* cover = App().Create<Tfrmbg>();
+    cover->SetAlphaBlend(true, 150);
+    cover->Show();
+    if (Shell().FullScreenFlag) {
+      cover->SetBorderStyle(platform::BorderStyle::None);
+      cover->SetWindowState(platform::WindowState::Maximized);
+      cover->SetBounds(0, 0, App().ScreenWidth(), App().ScreenHeight());
+    } else {
+      cover->SetBorderStyle(platform::BorderStyle::Single);
+      cover->SetTop(opener.Top());
+      cover->SetLeft(opener.Left());
+      cover->SetClientHeight(Shell().WindowClientHeight);
+      cover->SetClientWidth(Shell().WindowClientWidth);
+    }
+  });
+  guarded([&] {
+    auto* catalogue = App().Create<Tfrmmulu>();
+    Mulu().CatalogueKey = catalogueKey;
+    if (!hint.empty()) catalogue->SetHint(hint);
+    catalogue->Show();
+  });
+}
+
+Tfrmbg::Tfrmbg() : platform::Form("frmbg") {
+  SetColor(0x000000);
+  SetDoubleBuffered(true);
+  SetEnabled(false);
+  SetBorderStyle(platform::BorderStyle::Single);
+  SetBounds(-3000, -3000, 774, 509);
+  Mulu().frmbg = this;
+}
+
+Tfrmbg::~Tfrmbg() {
+  if (Mulu().frmbg == this) Mulu().frmbg = nullptr;
+}
+
+void Tfrmbg::FormClose(platform::CloseAction& action) {
+  action = platform::CloseAction::Free;
+}
+
+Tfrmmulu::Tfrmmulu() : ActivityForm("frmmulu") {
+  SetBorderStyle(platform::BorderStyle::None);
+  SetColor(0x000000);
+  SetTransparentColor(true);
+  SetStayOnTop(true);
+  Mulu().frmmulu = this;
+  Table().On("btnexit", [this](const std::string&) { Close(); });
+  Table().On("Listindex", [this](const std::string&) { Listindex(); });
+}
+
+Tfrmmulu::~Tfrmmulu() {
+  if (Mulu().frmmulu == this) Mulu().frmmulu = nullptr;
+}
+
+void Tfrmmulu::FormCreate() {
+  ApplyFlickerFree();
+  InstallRightClickFilter();
+}
+
+void Tfrmmulu::FormShow() {
+  if (platform::Form* main = App().MainForm()) {
+    SetHeight(main->Height() * 99 / 100);
+    SetWidth(main->Width() * 99 / 100);
+  }
+  if (Tfrmbg* cover = Mulu().frmbg) {
+    SetLeft(cover->Left() + cover->Width() / 200);
+    SetTop(cover->Top() + cover->Height() / 200);
+  }
+  LoadMovie();
+  guarded([&] {
+    std::string base = "file:///" + Shell().AppDirUrl;
+    Flashbg.SetVariable("strxml", base + "Data/XML/" + Mulu().CatalogueKey + ".xml");
+    Flashbg.SetVariable(
+        "strpath", base + (Hint() == "看图认物" ? "Data/picture/ktrw/" : "Data/picture/LookRec/"));
+    Flashbg.TCallFrame("_root", 0);
+  });
+}
+
+// The movie's choice must be a whole number naming a row of the receiving
+// list; anything else is reported and the catalogue stays open.
+void Tfrmmulu::Listindex() {
+  std::string text = Flashbg.GetVariable("iListIndex");
+  int index = 0;
+  try {
+    index = platform::StrToInt(text);
+  } catch (const platform::Failure&) {
+    App().MessageBox(nullptr, "目录序号“" + text + "”不是有效的整数。", CatalogueCaption,
+                     platform::MessageIcon::Error);
+    return;
+  }
+  auto* receiver =
+      dynamic_cast<services::CatalogueReceiver*>(App().FindForm(ReceiverOf(Mulu().CatalogueKey)));
+  if (receiver) {
+    int count = receiver->ItemCount();
+    if (index < 0 || index >= count) {
+      App().MessageBox(nullptr,
+                       "目录中没有第 " + std::to_string(index + 1) + " 项（共 " +
+                           std::to_string(count) + " 项）。",
+                       CatalogueCaption, platform::MessageIcon::Error);
+      return;
+    }
+    receiver->SetItemIndex(index);
+    receiver->Getrec("iListIndex");
+  }
+  Close();
+}
+
+void Tfrmmulu::FormClose(platform::CloseAction& action) {
+  guarded([] {
+    if (Tfrmbg* cover = Mulu().frmbg) cover->Close();
+  });
+  action = platform::CloseAction::Free;
+}
+
+}  // namespace app
