@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace platform {
@@ -12,7 +14,23 @@ struct Closer {
 };
 using SoundHandle = std::unique_ptr<SNDFILE, Closer>;
 
+// The decoder behind libsndfile's mp3 support complains on standard error about
+// every file it cannot read, so only files that start as a sound file does are
+// handed to it: a RIFF, AIFF, FLAC or Ogg header, an ID3 tag or an MPEG frame.
+bool StartsLikeSound(const std::string& path) {
+  unsigned char head[4] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head), sizeof(head))) return false;
+  const char* magics[] = {"RIFF", "RIFX", "RF64", "FORM", "fLaC", "OggS"};
+  for (const char* magic : magics) {
+    if (std::memcmp(head, magic, 4) == 0) return true;
+  }
+  if (std::memcmp(head, "ID3", 3) == 0) return true;
+  return head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+}
+
 SoundHandle Open(const std::string& path, SoundInfo& info) {
+  if (!StartsLikeSound(path)) return nullptr;
   SF_INFO format{};
   SoundHandle file(sf_open(path.c_str(), SFM_READ, &format));
   if (!file || format.samplerate <= 0 || format.channels <= 0) return nullptr;

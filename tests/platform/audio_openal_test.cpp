@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "../TempAppDir.h"
+#include "platform/Application.h"
+#include "platform/OpenALAudio.h"
+
+namespace {
+
+using platform::kAudioPositionBytes;
+
+bool Shell(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Polls until the stream's position leaves `from`, for at most two seconds.
+bool Advances(platform::OpenALAudio& audio, std::uint32_t handle, std::uint64_t from) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::uint64_t now = audio.ChannelGetPosition(handle, kAudioPositionBytes);
+    if (now != from && now != platform::kAudioPositionFailed) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+// Real decoding and playback on OpenAL's null device: speech made here with
+// espeak-ng, as wav and as mp3, under names whose extension says nothing.
+TEST(OpenALAudioTest, DecodesMp3AndWavByContentAndPlaysThem) {
+  if (!Shell("command -v espeak-ng") || !Shell("command -v lame")) {
+    GTEST_SKIP() << "espeak-ng and lame are needed to make the test's sound files";
+  }
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  platform::App().SetAppDir(dir.Path());
+  std::string wav = (dir.Root() / "Data/self/speech.dat").string();
+  std::string mp3 = (dir.Root() / "Data/self/speech.txt").string();
+  ASSERT_TRUE(Shell("espeak-ng -v cmn -w '" + wav + "' '小狗在草地上跑来跑去'"));
+  ASSERT_TRUE(Shell("lame --quiet -b 64 '" + wav + "' '" + mp3 + ".mp3' && mv '" + mp3 + ".mp3' '" +
+                    mp3 + "'"));
+
+  platform::OpenALAudio audio;
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) {
+    platform::App().SetAppDir("./");
+    GTEST_SKIP() << "OpenAL cannot open even its null device here (ALSOFT_DRIVERS=null)";
+  }
+  for (const std::string& file : {wav, mp3}) {
+    SCOPED_TRACE(file);
+    std::uint32_t h = audio.StreamCreateFile(
+        dir.Path() + "DATA\\SELF\\" + file.substr(file.rfind('/') + 1), platform::kAudioUnicode);
+    ASSERT_GE(h, 45u);
+    EXPECT_EQ(audio.ErrorGetCode(), 0);
+    std::uint64_t half = audio.ChannelSeconds2Bytes(h, 0.5);
+    EXPECT_GT(half, 0u);
+    EXPECT_EQ(half % 2, 0u);  // whole 16-bit samples
+
+    ASSERT_TRUE(audio.ChannelSetPosition(h, half, kAudioPositionBytes));
+    EXPECT_EQ(audio.ChannelGetPosition(h, kAudioPositionBytes), half);
+    ASSERT_TRUE(audio.ChannelPlay(h, false));
+    EXPECT_TRUE(Advances(audio, h, half)) << "the position did not move while playing";
+
+    ASSERT_TRUE(audio.ChannelStop(h));
+    std::uint64_t stopped = audio.ChannelGetPosition(h, kAudioPositionBytes);
+    EXPECT_GE(stopped, half);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    EXPECT_EQ(audio.ChannelGetPosition(h, kAudioPositionBytes), stopped) << "stop is a pause";
+    ASSERT_TRUE(audio.ChannelPlay(h, false));
+    EXPECT_TRUE(Advances(audio, h, stopped)) << "play without restart resumes";
+    EXPECT_EQ(audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop),
+              platform::kAudioLoop);
+    EXPECT_TRUE(audio.StreamFree(h));
+    EXPECT_FALSE(audio.ChannelPlay(h, false));
+  }
+  EXPECT_EQ(audio.StreamCreateFile(dir.Path() + "Data\\self\\none.mp3", 0), 0u);
+  EXPECT_NE(audio.ErrorGetCode(), 0);
+  dir.Write("Data/self/notsound.mp3", "<html>not sound</html>");
+  EXPECT_EQ(audio.StreamCreateFile(dir.Path() + "Data\\self\\notsound.mp3", 0), 0u);
+  platform::App().SetAppDir("./");
+}
+
+}  // namespace
