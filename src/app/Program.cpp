@@ -7,6 +7,7 @@
 #include "app/frmsplash.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
+#include "services/frminfo.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ const StartStep StartSteps[] = {
     {{{"frmXGS_Prac", nullptr}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},
     {{{"frmset", &Make<Tfrmset>}}, {95, 98}},
-    {{{"frminfo", nullptr}}, {100}},
+    {{{"frminfo", &Make<Tfrminfo>}}, {100}},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/Sound.h"
 
 namespace app {
 
@@ -64,8 +65,8 @@ TfrmMain::TfrmMain() : ActivityForm("frmMain") {
     });
   });
   commands.On({"btnnormal", "btnnotnormal"}, [](const std::string&) {});
-  commands.On("btnCloseMusic", [this](const std::string&) { CloseMusic(); });
-  commands.On("btnOpenMusic", [this](const std::string&) { OpenMusic(); });
+  commands.On("btnCloseMusic", [](const std::string&) { services::TurnBackgroundMusicOff(); });
+  commands.On("btnOpenMusic", [](const std::string&) { services::TurnBackgroundMusicOn(); });
 }
 
 void TfrmMain::FormCreate() {
@@ -85,7 +86,7 @@ void TfrmMain::FormCreate() {
   HandProfileToMovie();
   InstallRightClickFilter();
   guarded([&] { Flashbg.TCallFrame("_root", 1); });
-  StartBackgroundMusic();
+  services::StartBackgroundMusic();
 }
 
 void TfrmMain::ReadProfile() {
@@ -147,26 +148,12 @@ void TfrmMain::HandProfileToMovie() {
   });
 }
 
-void TfrmMain::StartBackgroundMusic() {
-  auto& shell = Shell();
-  guarded([&] {
-    auto& audio = platform::Audio();
-    if (shell.BackgroundMusicChannel != 0) audio.StreamFree(shell.BackgroundMusicChannel);
-    shell.BackgroundMusicChannel = audio.StreamCreateFile(
-        App().AppDir() + "DATA\\Sound\\bguse\\bg.mp3", platform::kAudioUnicode);
-    audio.ChannelFlags(shell.BackgroundMusicChannel, platform::kAudioLoop, platform::kAudioLoop);
-    audio.ChannelPlay(shell.BackgroundMusicChannel, false);
-  });
-}
-
 void TfrmMain::FormShow() {
   FocusMovie();
 }
 
 void TfrmMain::FormClose(platform::CloseAction&) {
-  if (Shell().BackgroundMusicOn) {
-    guarded([] { platform::Audio().ChannelStop(Shell().BackgroundMusicChannel); });
-  }
+  services::PauseBackgroundMusic();
   guarded([&] { Hide(); });
 }
 
@@ -189,16 +176,6 @@ void TfrmMain::SwitchScreenMode(bool fullScreen) {
   shell.WindowClientWidth = ClientWidth();
   ApplyScreenMode(*this);
   shell.StageHeight = ClientHeight();
-}
-
-void TfrmMain::CloseMusic() {
-  guarded([] { platform::Audio().ChannelStop(Shell().BackgroundMusicChannel); });
-  Shell().BackgroundMusicOn = false;
-}
-
-void TfrmMain::OpenMusic() {
-  guarded([] { platform::Audio().ChannelPlay(Shell().BackgroundMusicChannel, false); });
-  Shell().BackgroundMusicOn = true;
 }
 
 }  // namespace app

@@ -23,13 +23,10 @@ class TfrmMain : public services::ActivityForm {
   void ComputeWindowSize();
   void CheckAudioLibrary();
   void HandProfileToMovie();
-  void StartBackgroundMusic();
 
   void Open(const std::string& formName);
   void OpenWebPage(const char* page);
   void SwitchScreenMode(bool fullScreen);
-  void CloseMusic();
-  void OpenMusic();
 };
 
 // The ownership notice the main movie shows.

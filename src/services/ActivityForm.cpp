@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "services/MovieTable.h"
+#include "services/Sound.h"
 
 namespace services {
 
@@ -52,9 +53,13 @@ void ActivityForm::FocusMovie() {
   platform::guarded([&] { Flashbg.SetFocus(); });
 }
 
-void ActivityForm::StopBackgroundMusic() {}
+void ActivityForm::StopBackgroundMusic() {
+  PauseBackgroundMusic();
+}
 
-void ActivityForm::ResumeBackgroundMusic() {}
+void ActivityForm::ResumeBackgroundMusic() {
+  services::ResumeBackgroundMusic();
+}
 
 void ActivityForm::OpenForm(platform::Form* target) {
   platform::guarded([&] {
