@@ -64,7 +64,7 @@ TEST_P(ArithmeticExamples, TextKeyAndFrame) {
 
 // Draws: the form, then the operands in the order they are listed for it.
 INSTANTIATE_TEST_SUITE_P(
-    Forms, ArithmeticExamples,
+    MathForms, ArithmeticExamples,
     ::testing::Values(
         ArithmeticCase{"PlusTimes", 10, {0, 7, 10, 3}, "7＋10×3＝(     )", "37", 6},
         ArithmeticCase{"TimesMinusWithZeroFactor", 10, {3, 0, 5, 7}, "0×5－0＝(     )", "0", 5},
@@ -294,7 +294,7 @@ TEST_P(CountingPictures, SentenceAndPictureFollowCountAndVariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CountingPictures,
+    MathTable, CountingPictures,
     ::testing::Values(CountingCase{0, 2, "0_2.png", "树上有几片树叶？"},
                       CountingCase{0, 4, "0_4.png", "图中有几只小鸡？"},
                       CountingCase{5, 1, "5_1.png", "数一数，图中物体的数量是多少？"},
@@ -302,7 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CountingCase{10, 3, "10.png", "数一数，图中物体的数量是多少？"},
                       CountingCase{12, 0, "12.png", "图中一共有多少只小猪？"},
                       CountingCase{12, 4, "12.png", "图中一共有多少只小猪？"},
-                      CountingCase{17, 2, "17.png", "数一数，图中物体的数量是多少？"}));
+                      CountingCase{17, 2, "17.png", "数一数，图中物体的数量是多少？"}),
+    [](const auto& info) {
+      return "Count" + std::to_string(info.param.count) + "Variant" +
+             std::to_string(info.param.variant);
+    });
 
 TEST_F(MathTest, CountingRepairsUntilTheFourChoicesDiffer) {
   // N 7. a 7 -> draw(half) 2. b 7 -> below half 2 = a -> above a 7 = N -> again
@@ -382,7 +386,7 @@ TEST_P(SequenceExamples, SlotsAndKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, SequenceExamples,
+    MathKinds, SequenceExamples,
     ::testing::Values(
         // Step 5, spread 10, start 4, rising; slot 2 hidden, option b. Option a
         // meets b (14) and is drawn again; it may equal a shown number (9).

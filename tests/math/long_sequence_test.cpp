@@ -55,7 +55,7 @@ constexpr int X = AbsentTerm;
 constexpr int B = BlankTerm;
 
 INSTANTIATE_TEST_SUITE_P(
-    Rules, LongSequences,
+    MathRules, LongSequences,
     ::testing::Values(
         // 60 + 5 * 8 = 100, so step 8: 60 ... 100, 108, 116; both trimmed.
         SequenceCase{"RisingStepsTrimmedToSix",

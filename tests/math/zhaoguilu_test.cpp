@@ -77,11 +77,12 @@ TEST_P(ObservationRows, KeyAndPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bank, ObservationRows,
+    MathBank, ObservationRows,
     ::testing::Values(ObservationCase{1, "1.png", "c"}, ObservationCase{17, "17.png", "d"},
                       ObservationCase{18, "17.png", "b"}, ObservationCase{19, "17.png", "a"},
                       ObservationCase{20, "17.png", "c"}, ObservationCase{21, "18.png", "b"},
-                      ObservationCase{31, "28.png", "c"}));
+                      ObservationCase{31, "28.png", "c"}),
+    [](const auto& info) { return "Row" + std::to_string(info.param.row); });
 
 TEST_F(MathTest, TheFourChildrenOfPictureSeventeenAskDifferentQuestions) {
   std::set<std::string> sentences;
@@ -117,13 +118,14 @@ TEST_P(PicturePatterns, FolderAndKeyFollowTheLevel) {
   EXPECT_EQ(pattern.PatternTerms, (Terms{1, 2, 3, 4, 5, 6, 7, 8})) << "a picture leaves the terms";
 }
 
-INSTANTIATE_TEST_SUITE_P(Banks, PicturePatterns,
-                         ::testing::Values(PictureCase{1, 1, "Easy/1.png", "c"},
-                                           PictureCase{1, 5, "Easy/5.png", "b"},
-                                           PictureCase{1, 20, "Easy/20.png", "a"},
-                                           PictureCase{2, 2, "Hard/2.png", "d"},
-                                           PictureCase{2, 5, "Hard/5.png", "a"},
-                                           PictureCase{2, 19, "Hard/19.png", "a"}));
+INSTANTIATE_TEST_SUITE_P(
+    MathBanks, PicturePatterns,
+    ::testing::Values(PictureCase{1, 1, "Easy/1.png", "c"}, PictureCase{1, 5, "Easy/5.png", "b"},
+                      PictureCase{1, 20, "Easy/20.png", "a"}, PictureCase{2, 2, "Hard/2.png", "d"},
+                      PictureCase{2, 5, "Hard/5.png", "a"}, PictureCase{2, 19, "Hard/19.png", "a"}),
+    [](const auto& info) {
+      return "Level" + std::to_string(info.param.level) + "Row" + std::to_string(info.param.row);
+    });
 
 TEST_F(MathTest, EveryNumberPatternRowHasOneBlankAndNumbersUpToTwenty) {
   for (auto table : {math::NumberPatternTable.Easy, math::NumberPatternTable.Hard}) {
