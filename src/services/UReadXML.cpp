@@ -205,6 +205,7 @@ std::string DecodeField(const std::string& text) {
 
 void XmlDocument::Clear() {
   document_.reset();
+  text_.clear();
   fileName_.clear();
   loaded_ = false;
 }
@@ -213,17 +214,23 @@ bool XmlDocument::LoadFile(const std::string& path) {
   Clear();
   fileName_ = path;
   std::string resolved = platform::ResolvePath(path);
-  std::string bytes;
-  if (resolved.empty() || !ReadWholeFile(resolved, bytes)) return false;
+  if (resolved.empty() || !ReadWholeFile(resolved, text_)) return false;
   pugi::xml_encoding encoding = pugi::encoding_auto;
-  if (!WideEncoding(bytes)) {
-    if (!ToUtf8(bytes)) return false;
+  if (!WideEncoding(text_)) {
+    if (!ToUtf8(text_)) {
+      Clear();
+      fileName_ = path;
+      return false;
+    }
     encoding = pugi::encoding_utf8;
   }
   pugi::xml_parse_result result =
-      document_.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, encoding);
+      document_.load_buffer_inplace(text_.data(), text_.size(), pugi::parse_default, encoding);
   loaded_ = result && document_.document_element();
-  if (!loaded_) document_.reset();
+  if (!loaded_) {
+    Clear();
+    fileName_ = path;
+  }
   return loaded_;
 }
 

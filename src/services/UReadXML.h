@@ -27,6 +27,10 @@ std::string DecodeField(const std::string& text);
 // GB2312, GBK or GB18030.
 class XmlDocument {
  public:
+  XmlDocument() = default;
+  XmlDocument(const XmlDocument&) = delete;
+  XmlDocument& operator=(const XmlDocument&) = delete;
+
   // False (and nothing loaded) when the file is missing or not well-formed XML.
   bool LoadFile(const std::string& path);
   bool Loaded() const { return loaded_; }
@@ -35,6 +39,7 @@ class XmlDocument {
   pugi::xml_node Root() const { return document_.document_element(); }
 
  private:
+  std::string text_;  // parsed in place: the document's strings point into it
   pugi::xml_document document_;
   std::string fileName_;
   bool loaded_ = false;
