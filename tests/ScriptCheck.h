@@ -1,7 +1,8 @@
 #pragma once
 // Running a script headless in a test and checking its transcript. Expected
-// lines are written "TIME|SUBJECT|EVENT|FIELD..." with "*" for any time; they
-// must appear in the transcript in this order, other lines may come between.
+// lines are written "TIME|SUBJECT|EVENT|FIELD..." with "*" for any one field
+// (the time, say) and a last "*" for any rest; they must appear in the
+// transcript in this order, other lines may come between.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -54,21 +55,27 @@ inline std::string Tabbed(const std::string& expected) {
   return line;
 }
 
-// "*" as the time matches any time; "*" as the last field matches any rest.
+inline std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t tab = line.find('\t', start);
+    fields.push_back(
+        line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// A field "*" matches any one field; a last field "*" matches any rest.
 inline bool Matches(const std::string& line, const std::string& expected) {
-  std::string want = Tabbed(expected);
-  std::string have = line;
-  if (want.rfind("*\t", 0) == 0) {
-    std::size_t tab = have.find('\t');
-    if (tab == std::string::npos) return false;
-    have = have.substr(tab + 1);
-    want = want.substr(2);
+  std::vector<std::string> want = SplitTabs(Tabbed(expected));
+  std::vector<std::string> have = SplitTabs(line);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (want[i] == "*" && i + 1 == want.size()) return have.size() >= want.size();
+    if (i >= have.size() || (want[i] != "*" && want[i] != have[i])) return false;
   }
-  if (want.size() >= 2 && want.compare(want.size() - 2, 2, "\t*") == 0) {
-    want.resize(want.size() - 1);
-    return have.rfind(want, 0) == 0;
-  }
-  return have == want;
+  return have.size() == want.size();
 }
 
 inline ::testing::AssertionResult InOrder(const Result& result,

@@ -3,6 +3,10 @@
 #include <initializer_list>
 
 #include "app/UMain.h"
+#include "activities/pictures/UKtrw.h"
+#include "activities/pictures/U_PubForm.h"
+#include "activities/pictures/Uktrw_lianxi.h"
+#include "activities/pictures/Uktrwall.h"
 #include "app/USet.h"
 #include "app/frmsplash.h"
 #include "platform/Application.h"
@@ -35,14 +39,14 @@ struct StartStep {
 // The long-lived forms in the order start-up creates them, with the progress
 // shown after each group.
 const StartStep StartSteps[] = {
-    {{{"frmKtrw", nullptr}, {"frmdzg", nullptr}}, {50}},
+    {{{"frmKtrw", &Make<pictures::TfrmKtrw>}, {"frmdzg", nullptr}}, {50}},
     {{{"frmjzw", nullptr}, {"frmszj", nullptr}}, {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
     {{{"frmyygj", nullptr}, {"frmbcgg", nullptr}}, {65}},
-    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", nullptr}}, {70}},
-    {{{"frmwsqqs", nullptr}, {"frmktrwall", nullptr}}, {75}},
+    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::Tfrmktrw_lianxi>}}, {70}},
+    {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::Tfrmktrwall>}}, {75}},
     {{{"frmyzxly", nullptr}}, {80}},
-    {{{"frm_PubForm", nullptr}}, {83}},
+    {{{"frm_PubForm", &Make<pictures::Tfrm_PubForm>}}, {83}},
     {{{"frmXGS_Prac", nullptr}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},
     {{{"frmset", &Make<Tfrmset>}}, {95, 98}},

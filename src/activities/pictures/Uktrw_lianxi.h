@@ -1,0 +1,40 @@
+#pragma once
+// The picture practice: one card named (spoken and written, in Chinese or
+// English), four pictures, the child picks one; the form keeps the score.
+#include <string>
+
+#include "platform/Control.h"
+#include "services/ActivityForm.h"
+#include "services/UReadXML.h"
+
+namespace pictures {
+
+class Tfrmktrw_lianxi : public services::ActivityForm {
+ public:
+  Tfrmktrw_lianxi();
+
+  platform::ListBox lbList;
+  services::XmlDocument XMLRead;
+
+  void FormCreate() override;
+  void FormShow() override;
+  void FormClose(platform::CloseAction& action) override;
+
+  // Draws the question whose answer is row `answer` of the list.
+  void DrawQuestion(int answer);
+
+ private:
+  void Answered(bool right);
+  void SetLanguage(const std::string& mode);
+  bool EnoughCards();
+
+  int answerIndex_ = 0;
+  std::string answerName_;
+  std::string answerEnglish_;
+  std::string language_ = "0";  // "0" Chinese, "1" English
+  int total_ = 0;
+  int right_ = 0;
+  int wrong_ = 0;
+};
+
+}  // namespace pictures
