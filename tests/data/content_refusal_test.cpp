@@ -1,0 +1,101 @@
+// Tables the builder refuses, each with a message naming file, line and
+// column, and with every output left as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../TempAppDir.h"
+#include "ContentBuild.h"
+#include "ContentTable.h"
+#include "MediaLists.h"
+
+namespace {
+
+const std::string kHeader = "ChineseName\tEnglishName\tJianJie\t(Emoji)\n";
+const std::string kDog = "小狗\tdog\t会叫。\t🐶\n";
+
+struct Refusal {
+  const char* name;
+  std::string table;
+  std::string message;  // after the table's path
+};
+
+class RefusalTest : public ::testing::TestWithParam<Refusal> {
+ protected:
+  scriptcheck::TempAppDir dir;
+};
+
+TEST_P(RefusalTest, NamesThePlaceAndWritesNothing) {
+  dir.Write("t.tsv", GetParam().table);
+  dir.Write("out/t.xml", "old xml");
+  dir.Write("out/t.speech", "old speech");
+  const auto table = (dir.Root() / "t.tsv").string();
+  const auto out = dir.Root() / "out";
+  try {
+    content::BuildTable({table, (out / "t.xml").string(), (out / "t.speech").string(),
+                         (out / "t.pictures").string()});
+    FAIL() << "the table was accepted";
+  } catch (const content::TableError& error) {
+    EXPECT_EQ(std::string(error.what()), table + GetParam().message);
+  }
+  EXPECT_EQ(dir.Read("out/t.xml"), "old xml");
+  EXPECT_EQ(dir.Read("out/t.speech"), "old speech");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2) << "no stray files";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RefusalTest,
+    ::testing::Values(
+        Refusal{"RepeatedKey", "@key plain\n" + kHeader + kDog + "小猫\tcat\t喵。\t🐱\n" + kDog,
+                ":5: column \"ChineseName\": the key \"小狗\" repeats"},
+        Refusal{"NotCodePage936", "@key plain\n" + kHeader + "小狗\tdog\t会叫🐶\t🐶\n",
+                ":3: column \"JianJie\": \"会叫🐶\" cannot be written in code page 936"},
+        Refusal{"MissingColumn", "@key plain\n" + kHeader + kDog + "小猫\tcat\n",
+                ":4: column \"JianJie\": the column is missing"},
+        Refusal{"ExtraCell", "@key base64\n" + kHeader + "小狗\tdog\t会叫。\t🐶\tmore\n",
+                ":3: more cells than the 4 columns of the header"},
+        Refusal{"NoKeyDeclared", kHeader + kDog,
+                ": a content table declares its key: @key plain or @key base64"},
+        Refusal{"EmptyKey", "@key plain\n" + kHeader + "\tdog\t会叫。\t🐶\n",
+                ":3: column \"ChineseName\": the key is empty"},
+        Refusal{"QuoteInKey", "@key plain\n" + kHeader + "小\"狗\"\tdog\t会叫。\t🐶\n",
+                ":3: column \"ChineseName\": a key cannot hold a double quote"},
+        Refusal{"NotUtf8", "@key plain\n" + kHeader + "\xD0\xA1\xB9\xB7\tdog\tx\ty\n",
+                ":3: the line is not UTF-8"},
+        Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
+                ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
+                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI)"},
+        Refusal{"SpeechColumnUnknown",
+                "@key plain\n@speak sound/word en-us English\n" + kHeader + kDog,
+                ":2: column \"English\": no such column in the header"},
+        Refusal{"FileNameLeavesFolder",
+                "@key plain\n@speak sound/word en-us EnglishName\n" + kHeader +
+                    "小狗\t../../x\t会叫。\t🐶\n",
+                ":4: column \"EnglishName\": \"../../x\" cannot name a file"},
+        Refusal{"FolderLeavesDataFolder",
+                "@key plain\n@picture ../picture ChineseName Emoji\n" + kHeader + kDog,
+                ":2: \"../picture\" is not a folder of the data folder"},
+        Refusal{"NothingToDraw",
+                "@key plain\n@picture picture/ktrw ChineseName Emoji\n" + kHeader +
+                    "小狗\tdog\t会叫。\t\n",
+                ":4: column \"Emoji\": nothing to draw"},
+        Refusal{"RepeatedColumn", "@key plain\nChineseName\tJianJie\t(JianJie)\n",
+                ":2: column \"JianJie\": the column repeats"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MediaListTest, ListsTheFilesTheRulesAskFor) {
+  const auto table = content::ParseTable(
+      "@speak sound/zici cmn-latn-pinyin ChineseName\n"
+      "@speak sound/bguse cmn-latn-pinyin Name ChineseName\n"
+      "@picture picture/ktrw ChineseName Emoji\n"
+      "Name\tChineseName\t(Emoji)\n"
+      "right_0\t真棒！\t👍\n",
+      "t.tsv");
+  EXPECT_EQ(content::SpeechList(table),
+            "cmn-latn-pinyin\tsound/zici/真棒！.mp3\t真棒！\n"
+            "cmn-latn-pinyin\tsound/bguse/right_0.mp3\t真棒！\n");
+  EXPECT_EQ(content::PictureList(table), "picture/ktrw/真棒！.png\t👍\n");
+}
+
+}  // namespace
