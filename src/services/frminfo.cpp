@@ -21,10 +21,10 @@ Tfrminfo::Tfrminfo()
 void Tfrminfo::FormCreate() {
   SetCaption("答错啦！");
   SetBorderStyle(platform::BorderStyle::Dialog);
-  SetClientWidth(kClientWidth);
-  SetClientHeight(kClientHeight);
   SetColor(0xF0F0F0);
   SetDoubleBuffered(true);
+  platform::Frame frame = platform::FrameOf(GetBorderStyle());
+  SetBounds(Left(), Top(), kClientWidth + frame.horizontal, kClientHeight + frame.vertical);
   CentreOnScreen();
 
   Image2.SetBounds(0, 0, kClientWidth, kClientHeight);
