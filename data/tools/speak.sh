@@ -8,7 +8,7 @@
 # relative to DATA_DIR. Synthesis is slow next to the rest of the data build,
 # so each result is kept in CACHE_DIR under a hash of the recipe, voice and
 # text: a rebuild only speaks lines it has never spoken. RECORD lists the files
-# made last time; those no list names any more are removed.
+# made last time with their keys; those no list names any more are removed.
 set -euo pipefail
 
 # Changing how speech is made must change every cache key.
@@ -87,40 +87,57 @@ cat -- "$@" | LC_ALL=C awk -F'\t' '
 ' >"$work/lines"
 
 version=$(espeak-ng --version | head -n 1)
-: >"$work/todo"
-: >"$work/keys"
-declare -A queued=()
-queued_count=0
+# Hash every line's recipe in one sha1sum run: a fork per line would cost more
+# than the rest of a cached build.
+mkdir "$work/recipes"
+paths=() voices=() texts=()
+n=0
 while IFS=$'\t' read -r voice path text; do
-  key=$(printf '%s\n%s\n%s\n%s\n' "$recipe_version" "$version" "$voice" "$text" | sha1sum | cut -c1-40)
-  printf '%s\t%s\n' "$key" "$path" >>"$work/keys"
-  if [ ! -s "$cache/$key.mp3" ] && [ -z "${queued[$key]:-}" ]; then
-    printf '%s\0%s\0%s\0' "$voice" "$text" "$key" >>"$work/todo"
-    queued[$key]=1
-    queued_count=$((queued_count + 1))
-  fi
+  paths[n]=$path voices[n]=$voice texts[n]=$text
+  printf '%s\n%s\n%s\n%s\n' "$recipe_version" "$version" "$voice" "$text" >"$work/recipes/$n"
+  n=$((n + 1))
 done <"$work/lines"
+keys=()
+if [ "$n" -gt 0 ]; then
+  while read -r key file; do
+    keys[${file##*/}]=$key
+  done < <(cd "$work/recipes" && find . -type f -exec sha1sum {} +)
+fi
 
+: >"$work/todo"
+declare -A queued=()
+for ((i = 0; i < n; i++)); do
+  key=${keys[i]}
+  if [ ! -s "$cache/$key.mp3" ] && [ -z "${queued[$key]:-}" ]; then
+    printf '%s\0%s\0%s\0' "${voices[i]}" "${texts[i]}" "$key" >>"$work/todo"
+    queued[$key]=1
+  fi
+done
 if [ -s "$work/todo" ]; then
-  echo "speak.sh: speaking $queued_count new phrases"
+  echo "speak.sh: speaking ${#queued[@]} new phrases"
   xargs -0 -n 3 -P 2 "$0" --synth "$cache" <"$work/todo"
 fi
 
-# Copy only what changed, so files keep their times when nothing did.
-while IFS=$'\t' read -r key path; do
-  if ! cmp -s "$cache/$key.mp3" "$out/$path"; then
+# The record pairs each file with the key it was copied from: a file still
+# there with the same key is left alone, keeping its time.
+declare -A previous=()
+if [ -f "$record" ]; then
+  while IFS=$'\t' read -r key path; do previous[$path]=$key; done <"$record"
+fi
+declare -A current=()
+for ((i = 0; i < n; i++)); do
+  key=${keys[i]} path=${paths[i]}
+  current[$path]=1
+  if [ "${previous[$path]:-}" != "$key" ] || [ ! -f "$out/$path" ]; then
     mkdir -p "$(dirname "$out/$path")"
     cp -f "$cache/$key.mp3" "$out/$path.tmp"
     mv -f "$out/$path.tmp" "$out/$path"
   fi
-done <"$work/keys"
-
-cut -f2 "$work/keys" | LC_ALL=C sort >"$work/record"
-if [ -f "$record" ]; then
-  LC_ALL=C sort "$record" | LC_ALL=C comm -23 - "$work/record" | while IFS= read -r stale; do
-    rm -f "$out/$stale"
-  done
-fi
+  printf '%s\t%s\n' "$key" "$path"
+done >"$work/record"
+for path in "${!previous[@]}"; do
+  [ -n "${current[$path]:-}" ] || rm -f "$out/$path"
+done
 mkdir -p "$(dirname "$record")"
 cp "$work/record" "$record.tmp"
 mv -f "$record.tmp" "$record"

@@ -76,8 +76,10 @@ TEST_F(SpeechStepTest, SpeaksEachPhraseOnceAcrossRebuilds) {
   EXPECT_EQ(Calls(), 2);
   EXPECT_EQ(dir.Read("Data/sound/zici/小狗.mp3"), "小狗\n");
   EXPECT_EQ(dir.Read("Data/sound/word/dog.mp3"), "dog\n");
+  fs::remove(dir.Root() / "Data/sound/word/dog.mp3");
   ASSERT_EQ(Speak(kTwo).status, 0);
   EXPECT_EQ(Calls(), 2) << "a rebuild takes both from the cache";
+  EXPECT_EQ(dir.Read("Data/sound/word/dog.mp3"), "dog\n");
   ASSERT_EQ(Speak(kTwo + "en-us\tsound/word/cat.mp3\tcat\n").status, 0);
   EXPECT_EQ(Calls(), 3);
 }
