@@ -46,15 +46,18 @@ struct FeedbackSounds {
 void PlayFeedback(const FeedbackSounds& sounds, bool right);
 
 // The ranges of the quiz forms.
-inline constexpr FeedbackSounds kFeedbackThink7{"right_", 6, "think",
-                                                7};  // frmcyc, frmsdxx, frmXGS_Prac
-inline constexpr FeedbackSounds kFeedbackWrong5{"right_", 6, "wrong_",
-                                                5};  // frmzgl, frmGuanCha, frmldgz, frmptx
-inline constexpr FeedbackSounds kFeedbackWrong4{"right_", 6, "wrong_", 4};  // frmzhlx
-inline constexpr FeedbackSounds kFeedbackThink6{nullptr, 0, "think", 6};    // frmzbt
-inline constexpr FeedbackSounds kFeedbackLevel{"guoguan", 0, "think",
-                                               7};  // frmjyl: right = a level passed
-inline constexpr FeedbackSounds kFeedbackKeys{"ding", 0, "wrong", 0};  // frmabcgame
+// frmcyc, frmsdxx, frmXGS_Prac
+inline constexpr FeedbackSounds kFeedbackThink7{"right_", 6, "think", 7};
+// frmzgl, frmGuanCha, frmldgz, frmptx
+inline constexpr FeedbackSounds kFeedbackWrong5{"right_", 6, "wrong_", 5};
+// frmzhlx
+inline constexpr FeedbackSounds kFeedbackWrong4{"right_", 6, "wrong_", 4};
+// frmzbt: no sound for a right answer
+inline constexpr FeedbackSounds kFeedbackThink6{nullptr, 0, "think", 6};
+// frmjyl: "right" is a level passed
+inline constexpr FeedbackSounds kFeedbackLevel{"guoguan", 0, "think", 7};
+// frmabcgame
+inline constexpr FeedbackSounds kFeedbackKeys{"ding", 0, "wrong", 0};
 
 // Plays one stretch of a recording and stops it at its end, watched by a 10 ms timer.
 class SegmentPlayer {
