@@ -1,0 +1,361 @@
+#include "frontend/qt/ControlPeers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/WidgetPeer.h"
+#include "platform/DataPath.h"
+
+namespace qt {
+namespace {
+
+using platform::Property;
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// A control's peer: the shared properties through the binding, the rest by kind.
+template <class W>
+class Peer : public platform::ControlPeer, public WidgetHolder {
+ public:
+  Peer(platform::Control& control, QWidget* parent)
+      : widget_(new W(parent)), binding_(control, widget_) {}
+  QWidget* Widget() const override { return binding_.Widget(); }
+  void Changed(Property property) override {
+    if (!Widget()) return;
+    if (!Own(property)) binding_.Apply(property);
+  }
+
+ protected:
+  // True when the kind handles the property itself.
+  virtual bool Own(Property property) = 0;
+  W* View() const { return static_cast<W*>(binding_.Widget()); }
+  platform::Control& Model() const { return binding_.Control(); }
+  WidgetBinding& Binding() { return binding_; }
+  // Connects a signal of the widget for as long as this peer lives.
+  template <class Signal, class Slot>
+  void On(Signal signal, Slot slot) {
+    QObject::connect(View(), signal, &guard_, slot);
+  }
+  QObject* Guard() { return &guard_; }
+
+ private:
+  QObject guard_;
+  W* widget_;
+  WidgetBinding binding_;
+};
+
+class LabelPeer : public Peer<QLabel> {
+ public:
+  LabelPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    View()->setWordWrap(false);
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property == Property::Caption) {
+      View()->setText(Text(Model().Caption()));
+      return true;
+    }
+    if (property == Property::Color) {
+      Binding().ApplyBackground(!static_cast<platform::Label&>(Model()).Transparent);
+      return true;
+    }
+    return false;
+  }
+};
+
+class PanelPeer : public Peer<QLabel> {
+ public:
+  PanelPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    View()->setAlignment(Qt::AlignCenter);
+    View()->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Binding().ApplyBackground(true);
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property != Property::Caption) return false;
+    View()->setText(Text(Model().Caption()));
+    return true;
+  }
+};
+
+class ImagePeer : public Peer<QLabel> {
+ public:
+  using Peer::Peer;
+
+ protected:
+  bool Own(Property property) override {
+    if (property == Property::Picture) {
+      std::string path = static_cast<platform::Image&>(Model()).Picture();
+      picture_ = path.empty() ? QPixmap() : QPixmap(Text(platform::ResolvePath(path)));
+      Show();
+      return true;
+    }
+    if (property == Property::Bounds) {
+      Binding().Apply(property);
+      Show();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Show() {
+    bool stretch = static_cast<platform::Image&>(Model()).Stretch;
+    View()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (picture_.isNull() || !stretch) {
+      View()->setPixmap(picture_);
+    } else {
+      View()->setPixmap(
+          picture_.scaled(View()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+  }
+  QPixmap picture_;
+};
+
+class ButtonPeer : public Peer<QPushButton> {
+ public:
+  ButtonPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    On(&QPushButton::clicked, [&control] { Dispatch([&] { control.Click(); }); });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property != Property::Caption) return false;
+    View()->setText(Text(Model().Caption()));
+    View()->setDefault(static_cast<platform::Button&>(Model()).Default);
+    return true;
+  }
+};
+
+class ProgressPeer : public Peer<QProgressBar> {
+ public:
+  ProgressPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    View()->setTextVisible(false);
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property != Property::Position) return false;
+    auto& bar = static_cast<platform::ProgressBar&>(Model());
+    View()->setRange(bar.Min, bar.Max);
+    View()->setValue(bar.Position());
+    // Start-up sets the splash's progress between long steps: show it at once.
+    View()->repaint();
+    return true;
+  }
+};
+
+// A check box or radio button: the model decides the state after a click.
+template <class W>
+class TogglePeer : public Peer<W> {
+ public:
+  TogglePeer(platform::Control& control, QWidget* parent) : Peer<W>(control, parent) {
+    this->View()->setAutoExclusive(false);
+    this->On(&W::clicked, [this, &control] {
+      QPointer<QObject> alive(this->Guard());
+      Dispatch([&] { control.Click(); });
+      if (alive) Sync();
+    });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property == Property::Caption) {
+      this->View()->setText(Text(this->Model().Caption()));
+      return true;
+    }
+    if (property == Property::Checked) {
+      Sync();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Sync() {
+    if (!this->Widget()) return;
+    QSignalBlocker block(this->View());
+    this->View()->setChecked(static_cast<platform::CheckBox&>(this->Model()).Checked());
+  }
+};
+
+class ListBoxPeer : public Peer<QListWidget> {
+ public:
+  ListBoxPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    On(&QListWidget::itemClicked, [this, &control](QListWidgetItem* item) {
+      int row = View()->row(item);
+      Dispatch([&] { static_cast<platform::ItemsControl&>(control).ClickRow(row); });
+    });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    auto& list = static_cast<platform::ItemsControl&>(Model());
+    QSignalBlocker block(View());
+    if (property == Property::Items) {
+      View()->clear();
+      for (const std::string& item : list.Items()) View()->addItem(Text(item));
+      View()->setCurrentRow(list.ItemIndex());
+      return true;
+    }
+    if (property == Property::Index) {
+      View()->setCurrentRow(list.ItemIndex());
+      return true;
+    }
+    return false;
+  }
+};
+
+class ComboBoxPeer : public Peer<QComboBox> {
+ public:
+  ComboBoxPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    On(&QComboBox::activated, [&control](int row) {
+      Dispatch([&] {
+        auto& combo = static_cast<platform::ComboBox&>(control);
+        combo.SetItemIndex(row);
+        if (combo.OnChange) combo.OnChange();
+        combo.Click();
+      });
+    });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    auto& combo = static_cast<platform::ItemsControl&>(Model());
+    QSignalBlocker block(View());
+    if (property == Property::Items) {
+      View()->clear();
+      for (const std::string& item : combo.Items()) View()->addItem(Text(item));
+      View()->setCurrentIndex(combo.ItemIndex());
+      return true;
+    }
+    if (property == Property::Index) {
+      View()->setCurrentIndex(combo.ItemIndex());
+      return true;
+    }
+    return false;
+  }
+};
+
+class ListViewPeer : public Peer<QTreeWidget> {
+ public:
+  ListViewPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    View()->setRootIsDecorated(false);
+    View()->setHeaderHidden(true);
+    On(&QTreeWidget::itemClicked, [this, &control](QTreeWidgetItem* item, int) {
+      int row = View()->indexOfTopLevelItem(item);
+      Dispatch([&] {
+        auto& view = static_cast<platform::ListView&>(control);
+        view.SetItemIndex(row);
+        view.Click();
+      });
+    });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    auto& view = static_cast<platform::ListView&>(Model());
+    QSignalBlocker block(View());
+    if (property == Property::Items || property == Property::Columns) {
+      Fill(view);
+      return true;
+    }
+    if (property == Property::Index) {
+      SelectRow(view.ItemIndex());
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Fill(platform::ListView& view) {
+    View()->clear();
+    QStringList headers;
+    for (const std::string& column : view.Columns) headers << Text(column);
+    View()->setHeaderHidden(headers.isEmpty());
+    View()->setColumnCount(std::max<int>(1, static_cast<int>(headers.size())));
+    if (!headers.isEmpty()) View()->setHeaderLabels(headers);
+    for (const platform::ListViewItem& row : view.Rows()) {
+      QStringList cells{Text(row.caption)};
+      for (const std::string& sub : row.subItems) cells << Text(sub);
+      View()->addTopLevelItem(new QTreeWidgetItem(cells));
+    }
+    SelectRow(view.ItemIndex());
+  }
+  void SelectRow(int row) {
+    QTreeWidgetItem* item = row >= 0 ? View()->topLevelItem(row) : nullptr;
+    View()->setCurrentItem(item);
+    if (!item) View()->clearSelection();
+  }
+};
+
+class EditPeer : public Peer<QLineEdit> {
+ public:
+  EditPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    On(&QLineEdit::textEdited, [&control](const QString& text) {
+      Dispatch([&] { static_cast<platform::Edit&>(control).SetText(text.toStdString()); });
+    });
+  }
+
+ protected:
+  bool Own(Property property) override {
+    if (property != Property::Text) return false;
+    QString text = Text(static_cast<platform::Edit&>(Model()).Text());
+    if (View()->text() != text) View()->setText(text);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::ControlPeer> CreateControlPeer(platform::Control& control,
+                                                         QWidget* parent) {
+  using platform::ControlKind;
+  switch (control.Kind()) {
+    case ControlKind::Label:
+      return std::make_unique<LabelPeer>(control, parent);
+    case ControlKind::Panel:
+      return std::make_unique<PanelPeer>(control, parent);
+    case ControlKind::Image:
+      return std::make_unique<ImagePeer>(control, parent);
+    case ControlKind::Button:
+      return std::make_unique<ButtonPeer>(control, parent);
+    case ControlKind::ProgressBar:
+      return std::make_unique<ProgressPeer>(control, parent);
+    case ControlKind::ListBox:
+      return std::make_unique<ListBoxPeer>(control, parent);
+    case ControlKind::ComboBox:
+      return std::make_unique<ComboBoxPeer>(control, parent);
+    case ControlKind::RadioButton:
+      return std::make_unique<TogglePeer<QRadioButton>>(control, parent);
+    case ControlKind::CheckBox:
+      return std::make_unique<TogglePeer<QCheckBox>>(control, parent);
+    case ControlKind::ListView:
+      return std::make_unique<ListViewPeer>(control, parent);
+    case ControlKind::Edit:
+      return std::make_unique<EditPeer>(control, parent);
+    case ControlKind::Form:
+    case ControlKind::Movie:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace qt

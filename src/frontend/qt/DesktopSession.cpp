@@ -1,0 +1,56 @@
+#include "frontend/qt/DesktopSession.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "frontend/headless/Script.h"
+#include "frontend/qt/DesktopBackend.h"
+#include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/Log.h"
+#include "frontend/qt/SchedulerDriver.h"
+#include "frontend/qt/ScreenShot.h"
+
+namespace qt {
+
+DesktopSession::DesktopSession(DesktopBackend& backend, std::ostream& transcript,
+                               std::function<void()> start)
+    : backend_(backend), writer_(transcript), runner_(*this, [start] { Dispatch(start); }) {
+  backend_.SetScripted([this](const std::function<bool()>& done) { runner_.RunNested(done); });
+}
+
+DesktopSession::~DesktopSession() {
+  backend_.SetScripted(nullptr);
+}
+
+bool DesktopSession::RunScript(const std::string& text, headless::ScriptError& error) {
+  std::vector<headless::Step> steps;
+  if (!headless::ParseScript(text, steps, error)) return false;
+  return runner_.Run(steps, error);
+}
+
+void DesktopSession::QueueAnswer(int result) {
+  backend_.QueueAnswer(result);
+}
+
+void DesktopSession::QueuePick(std::optional<std::string> path) {
+  backend_.QueuePick(std::move(path));
+}
+
+void DesktopSession::Wait(int milliseconds) {
+  AfterEvent();
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (SchedulerDriver* driver = SchedulerDriver::Instance()) driver->Pump();
+}
+
+void DesktopSession::Shot(const std::string& file) {
+  QString name = QString::fromStdString(file);
+  if (!SaveScreenShot(name)) LogLine("cannot save the screenshot " + name);
+}
+
+bool DesktopSession::Terminated() {
+  return backend_.Terminated();
+}
+
+}  // namespace qt

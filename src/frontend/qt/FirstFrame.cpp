@@ -1,0 +1,64 @@
+#include "frontend/qt/FirstFrame.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace qt {
+namespace {
+
+// Milliseconds since this process started, from the kernel's own record.
+long long SinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  long long started = 0;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {
+    if (i == 22) started = std::stoll(field);
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  long long nowMs = now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+  return nowMs - started * 1000LL / sysconf(_SC_CLK_TCK);
+}
+
+class FirstFrameWatch : public QObject {
+ public:
+  explicit FirstFrameWatch(std::string file) : file_(std::move(file)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* view = qobject_cast<QQuickWidget*>(watched);
+    if (!view || !view->isVisible() || !view->rootObject() ||
+        view->rootObject()->childItems().isEmpty()) {
+      return false;
+    }
+    std::ofstream(file_) << "first_frame_ms=" << SinceProcessStart() << "\n";
+    qApp->removeEventFilter(this);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  std::string file_;
+};
+
+}  // namespace
+
+void WatchFirstFrame() {
+  QByteArray file = qgetenv("QINGHE_FIRST_FRAME");
+  if (file.isEmpty()) return;
+  qApp->installEventFilter(new FirstFrameWatch(file.toStdString()));
+}
+
+}  // namespace qt

@@ -1,0 +1,9 @@
+#pragma once
+// For the start-up benchmark: with QINGHE_FIRST_FRAME set to a file name, the
+// program writes there how long after its process started the first movie
+// frame was painted in a visible window ("first_frame_ms=N").
+namespace qt {
+
+void WatchFirstFrame();
+
+}  // namespace qt

@@ -1,0 +1,61 @@
+#include "frontend/qt/Fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <utility>
+
+namespace qt {
+namespace {
+
+const char* const kSans = "Qinghe Sans";
+const char* const kSerif = "Qinghe Serif";
+const char* const kMono = "Qinghe Mono";
+
+// The fonts the data pipeline and the set-up script install.
+const QStringList kFallbacks{"Noto Sans CJK SC", "Noto Color Emoji"};
+
+// Names the forms and movies use, lower case, and the alias that stands for each.
+const std::pair<const char*, const char*> kNames[] = {
+    {"宋体", kSerif},         {"新宋体", kSerif},
+    {"simsun", kSerif},       {"nsimsun", kSerif},
+    {"仿宋", kSerif},         {"仿宋_gb2312", kSerif},
+    {"fangsong", kSerif},     {"楷体", kSerif},
+    {"楷体_gb2312", kSerif},  {"kaiti", kSerif},
+    {"华文楷体", kSerif},     {"times new roman", kSerif},
+    {"微软雅黑", kSans},      {"microsoft yahei", kSans},
+    {"黑体", kSans},          {"simhei", kSans},
+    {"幼圆", kSans},          {"arial", kSans},
+    {"tahoma", kSans},        {"verdana", kSans},
+    {"ms sans serif", kSans}, {"segoe ui", kSans},
+    {"comic sans ms", kSans}, {"courier new", kMono},
+    {"consolas", kMono},      {"fixedsys", kMono},
+};
+
+}  // namespace
+
+void InstallFonts() {
+  QFont::insertSubstitutions(kSans, kFallbacks);
+  QFont::insertSubstitutions(kSerif, QStringList{"Noto Serif CJK SC"} + kFallbacks);
+  QFont::insertSubstitutions(kMono, QStringList{"Noto Sans Mono CJK SC"} + kFallbacks);
+  QFont font = QApplication::font();
+  font.setFamilies(kFallbacks);
+  QApplication::setFont(font);
+}
+
+QString FontFamily(const std::string& name) {
+  QString lower = QString::fromStdString(name).trimmed().toLower();
+  for (const auto& [known, alias] : kNames) {
+    if (lower == QString::fromUtf8(known)) return QString::fromLatin1(alias);
+  }
+  return QString::fromLatin1(kSans);
+}
+
+QFont FontOf(const platform::Font& font) {
+  QFont result = QApplication::font();
+  result.setFamilies({FontFamily(font.name)});
+  if (font.size > 0) result.setPointSize(font.size);
+  result.setBold(font.bold);
+  return result;
+}
+
+}  // namespace qt

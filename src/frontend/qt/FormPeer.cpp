@@ -1,0 +1,251 @@
+#include "frontend/qt/FormPeer.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "frontend/qt/EventDispatch.h"
+#include "platform/Application.h"
+
+namespace qt {
+namespace {
+
+using platform::BorderStyle;
+using platform::Property;
+
+// Every form window in the order they were last raised.
+std::vector<QPointer<FormWindow>>& Stack() {
+  static std::vector<QPointer<FormWindow>> stack;
+  return stack;
+}
+
+void Forget(FormWindow* window) {
+  auto& stack = Stack();
+  stack.erase(std::remove_if(stack.begin(), stack.end(),
+                             [window](const QPointer<FormWindow>& w) { return !w || w == window; }),
+              stack.end());
+}
+
+void RaiseInStack(FormWindow* window) {
+  Forget(window);
+  Stack().push_back(window);
+}
+
+Qt::WindowFlags FlagsOf(const platform::Form& form) {
+  Qt::WindowFlags flags = Qt::Window;
+  const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  switch (form.GetBorderStyle()) {
+    case BorderStyle::None:
+      flags |= Qt::FramelessWindowHint;
+      break;
+    case BorderStyle::Single:
+      flags |= titled | Qt::WindowMinimizeButtonHint;
+      break;
+    case BorderStyle::Dialog:
+      flags |= titled;
+      break;
+    case BorderStyle::Sizeable:
+      flags |= titled | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+      break;
+  }
+  if (form.StayOnTop()) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+QRect ScreenRect(bool workArea) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {0, 0, 1024, 768};
+  return workArea ? screen->availableGeometry() : screen->geometry();
+}
+
+}  // namespace
+
+FormWindow::FormWindow(platform::Form& form) : QWidget(nullptr), form_(&form) {
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (applying_ || !form_) return;
+  platform::Form* form = form_;
+  Dispatch([form] { form->Close(); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RaiseInStack(this);
+  if (event->type() != QEvent::WindowStateChange || applying_ || !form_) return;
+  auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  bool was = change->oldState() & Qt::WindowMinimized;
+  bool is = windowState() & Qt::WindowMinimized;
+  platform::Form* form = form_;
+  if (is && !was) {
+    Dispatch([form] { form->SystemCommand(platform::SysCommand::Minimize); });
+  } else if (was && !is) {
+    Dispatch([form] {
+      form->SystemCommand(platform::SysCommand::Restore);
+      if (platform::App().Minimized()) platform::App().Restore();
+    });
+  }
+}
+
+FormPeer::FormPeer(platform::Form& form) : form_(form), window_(new FormWindow(form)) {
+  window_->setObjectName(QString::fromStdString(form.Name()));
+  Stack().push_back(window_.data());
+  ApplyFlags();
+}
+
+FormPeer::~FormPeer() {
+  if (!window_) return;
+  Forget(window_);
+  window_->Detach();
+  window_->Apply([this] { window_->hide(); });
+  window_->deleteLater();
+}
+
+void FormPeer::Changed(Property property) {
+  if (!window_) return;
+  switch (property) {
+    case Property::Bounds:
+      ApplyGeometry();
+      break;
+    case Property::Border:
+    case Property::StayOnTop:
+      ApplyFlags();
+      ApplyGeometry();
+      break;
+    case Property::Caption:
+      window_->setWindowTitle(QString::fromStdString(form_.Caption()));
+      break;
+    case Property::Visible:
+      ApplyVisible();
+      break;
+    case Property::Enabled:
+      window_->setEnabled(form_.Enabled());
+      break;
+    case Property::WindowState:
+      ApplyState();
+      break;
+    case Property::AlphaBlend:
+      window_->setWindowOpacity(form_.AlphaBlend() ? form_.AlphaBlendValue() / 255.0 : 1.0);
+      break;
+    case Property::TransparentColor:
+      window_->setAttribute(Qt::WA_TranslucentBackground, form_.TransparentColor());
+      window_->setAutoFillBackground(!form_.TransparentColor());
+      break;
+    case Property::Color: {
+      QPalette palette = window_->palette();
+      palette.setColor(QPalette::Window, ColorOf(form_.Color()));
+      window_->setPalette(palette);
+      window_->setAutoFillBackground(!form_.TransparentColor());
+      break;
+    }
+    case Property::Focus:
+      if (window_->isVisible()) window_->activateWindow();
+      break;
+    case Property::ZOrder:
+      if (window_->isVisible()) {
+        window_->raise();
+        RaiseInStack(window_);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FormPeer::ApplyFlags() {
+  Qt::WindowFlags flags = FlagsOf(form_);
+  if (window_->windowFlags() == flags) return;
+  bool shown = window_->isVisible();
+  window_->Apply([&] {
+    window_->setWindowFlags(flags);
+    if (shown) window_->show();
+  });
+}
+
+void FormPeer::ApplyGeometry() {
+  QRect client;
+  if (form_.GetWindowState() == platform::WindowState::Maximized) {
+    bool bordered = form_.GetBorderStyle() != BorderStyle::None;
+    platform::Frame frame = platform::FrameOf(form_.GetBorderStyle());
+    QRect area = ScreenRect(bordered);
+    client = QRect(area.left() + frame.horizontal / 2,
+                   area.top() + frame.vertical - frame.horizontal / 2,
+                   area.width() - frame.horizontal, area.height() - frame.vertical);
+  } else {
+    platform::Frame frame = platform::FrameOf(form_.GetBorderStyle());
+    client = QRect(form_.Left() + frame.horizontal / 2,
+                   form_.Top() + frame.vertical - frame.horizontal / 2,
+                   form_.Width() - frame.horizontal, form_.Height() - frame.vertical);
+  }
+  client.setWidth(std::max(1, client.width()));
+  client.setHeight(std::max(1, client.height()));
+  window_->Apply([&] {
+    window_->setFixedSize(client.size());
+    window_->setGeometry(client);
+  });
+}
+
+void FormPeer::ApplyState() {
+  window_->Apply([this] {
+    switch (form_.GetWindowState()) {
+      case platform::WindowState::Minimized:
+        if (window_->isVisible()) window_->showMinimized();
+        break;
+      case platform::WindowState::Normal:
+      case platform::WindowState::Maximized:
+        if (window_->isMinimized()) window_->showNormal();
+        break;
+    }
+  });
+  ApplyGeometry();
+}
+
+void FormPeer::ApplyVisible() {
+  if (!form_.Visible()) {
+    window_->Apply([this] { window_->hide(); });
+    return;
+  }
+  ApplyFlags();
+  ApplyGeometry();
+  window_->Apply([this] {
+    window_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    window_->show();
+    window_->raise();
+    if (form_.Enabled()) window_->activateWindow();
+  });
+  RaiseInStack(window_);
+}
+
+std::vector<FormWindow*> FormWindows() {
+  std::vector<FormWindow*> normal, onTop;
+  for (const QPointer<FormWindow>& window : Stack()) {
+    if (!window || !window->Form()) continue;
+    (window->Form()->StayOnTop() ? onTop : normal).push_back(window);
+  }
+  normal.insert(normal.end(), onTop.begin(), onTop.end());
+  return normal;
+}
+
+QRect OuterRect(const platform::Form& form) {
+  QRect outer(form.Left(), form.Top(), form.Width(), form.Height());
+  if (form.GetWindowState() != platform::WindowState::Maximized) return outer;
+  return ScreenRect(form.GetBorderStyle() != BorderStyle::None);
+}
+
+void MinimizeWindows() {
+  for (FormWindow* window : FormWindows()) {
+    if (window->isVisible()) window->Apply([window] { window->showMinimized(); });
+  }
+}
+
+void RestoreWindows() {
+  for (FormWindow* window : FormWindows()) {
+    if (window->isMinimized()) window->Apply([window] { window->showNormal(); });
+  }
+}
+
+}  // namespace qt

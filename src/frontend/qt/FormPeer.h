@@ -1,0 +1,63 @@
+#pragma once
+// A form is a top-level window. The model's Left, Top, Width and Height are
+// the outer geometry; the window's client area is put where the model's frame
+// constants say it is, whatever frame the window manager really draws. The
+// close box and the minimize box ask the model, which decides.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "frontend/qt/WidgetPeer.h"
+#include "platform/Form.h"
+
+namespace qt {
+
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(platform::Form& form);
+  // The form is gone; the window only waits to be deleted.
+  void Detach() { form_ = nullptr; }
+  platform::Form* Form() const { return form_; }
+  // Runs a window change the model asked for, without reporting it back.
+  template <class Change>
+  void Apply(Change change) {
+    bool before = applying_;
+    applying_ = true;
+    change();
+    applying_ = before;
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  platform::Form* form_;
+  bool applying_ = false;
+};
+
+class FormPeer : public platform::ControlPeer, public WidgetHolder {
+ public:
+  explicit FormPeer(platform::Form& form);
+  ~FormPeer() override;
+  QWidget* Widget() const override { return window_; }
+  void Changed(platform::Property property) override;
+
+ private:
+  void ApplyFlags();
+  void ApplyGeometry();
+  void ApplyState();
+  void ApplyVisible();
+
+  platform::Form& form_;
+  QPointer<FormWindow> window_;
+};
+
+// The live windows of forms, bottom of the stack first (windows kept on top last).
+std::vector<FormWindow*> FormWindows();
+// The outer rectangle the model gives a form, in screen coordinates.
+QRect OuterRect(const platform::Form& form);
+void MinimizeWindows();
+void RestoreWindows();
+
+}  // namespace qt

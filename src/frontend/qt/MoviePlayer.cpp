@@ -1,0 +1,263 @@
+#include "frontend/qt/MoviePlayer.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <algorithm>
+
+#include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/Log.h"
+#include "frontend/qt/MovieEngine.h"
+#include "frontend/qt/MovieHost.h"
+#include "platform/Application.h"
+#include "platform/Form.h"
+
+namespace qt {
+
+constexpr qreal kStageWidth = 768;
+constexpr qreal kStageHeight = 480;
+
+// One loaded movie: its context (where `host` and `vars` live), its variables,
+// its host object and its root item.
+class MovieSession : public QObject {
+ public:
+  MovieSession(platform::Movie& movie, QObject* parent)
+      : QObject(parent),
+        context_(new QQmlContext(MovieEngine().rootContext(), this)),
+        variables_(new QQmlPropertyMap(this)),
+        host_(new MovieHost(movie, *variables_, this)) {
+    context_->setContextProperty("host", host_);
+    context_->setContextProperty("vars", variables_);
+  }
+  ~MovieSession() override {
+    host_->Detach();
+    delete root_.data();
+  }
+  // False (and nothing shown) when the file is missing or is no movie.
+  bool Create(const QString& file, QQuickItem* stage) {
+    QQmlComponent component(&MovieEngine(), QUrl::fromLocalFile(file),
+                            QQmlComponent::PreferSynchronous);
+    if (component.isLoading() || component.isError()) {
+      LogLine("movie " + file + ": " + component.errorString());
+      return false;
+    }
+    QObject* object = component.create(context_);
+    root_ = qobject_cast<QQuickItem*>(object);
+    if (!root_) {
+      LogLine("movie " + file + ": " + component.errorString() + " (no visual root)");
+      delete object;
+      return false;
+    }
+    root_->setParent(this);
+    if (root_->width() <= 0 || root_->height() <= 0) root_->setSize({kStageWidth, kStageHeight});
+    root_->setTransformOrigin(QQuickItem::TopLeft);
+    root_->setParentItem(stage);
+    root_->setFocus(true);
+    return true;
+  }
+  // The movie was replaced or its control freed: it goes quiet, then goes.
+  void Retire() {
+    host_->Detach();
+    if (root_) {
+      root_->setVisible(false);
+      root_->setParentItem(nullptr);
+    }
+    deleteLater();
+  }
+  QQuickItem* Root() const { return root_; }
+  QQmlPropertyMap* Variables() const { return variables_; }
+
+ private:
+  QQmlContext* context_;
+  QQmlPropertyMap* variables_;
+  MovieHost* host_;
+  QPointer<QQuickItem> root_;
+};
+
+namespace {
+
+// Pointer events of a movie widget, seen before the movie gets them.
+class MovieInput : public QObject {
+ public:
+  MovieInput(platform::Control& control, QObject* parent) : QObject(parent), control_(&control) {}
+  // The control is gone; events pass untouched until the widget goes too.
+  void Detach() { control_ = nullptr; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!control_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) return Filtered();
+    platform::MouseEvent mouse;
+    if (!Translate(event, mouse)) return QObject::eventFilter(watched, event);
+    bool right = mouse.action == platform::MouseAction::RightDown ||
+                 mouse.action == platform::MouseAction::RightUp;
+    bool handled = false;
+    bool filtered = right && Filtered();
+    platform::Control& control = *control_;
+    Dispatch([&] {
+      // The application's hook sees the message first; if it handles it,
+      // the window never does.
+      platform::MessageHook hook = platform::App().SetMessageHook(nullptr);
+      platform::App().SetMessageHook(hook);
+      platform::Message message{&control, mouse};
+      handled = hook && hook(message);
+      if (!handled) control.Mouse(mouse);
+    });
+    return handled || filtered;
+  }
+
+ private:
+  bool Filtered() const { return static_cast<platform::Movie*>(control_)->RightClickFilter(); }
+  static bool Translate(QEvent* event, platform::MouseEvent& mouse) {
+    using platform::MouseAction;
+    QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    auto* pointer = static_cast<QMouseEvent*>(event);
+    QPoint at = pointer->position().toPoint();
+    mouse.x = at.x();
+    mouse.y = at.y();
+    bool right = pointer->button() == Qt::RightButton;
+    bool left = pointer->button() == Qt::LeftButton;
+    switch (type) {
+      case QEvent::MouseMove:
+        mouse.action = MouseAction::Move;
+        return true;
+      case QEvent::MouseButtonPress:
+        mouse.action = right ? MouseAction::RightDown : MouseAction::Down;
+        return left || right;
+      case QEvent::MouseButtonRelease:
+        mouse.action = right ? MouseAction::RightUp : MouseAction::Up;
+        return left || right;
+      default:
+        mouse.action = right ? MouseAction::RightDown : MouseAction::DoubleClick;
+        return left || right;
+    }
+  }
+
+  platform::Control* control_;
+};
+
+bool TransparentForm(platform::Control& control) {
+  platform::Form* form = control.OwnerForm();
+  return form && form->TransparentColor();
+}
+
+}  // namespace
+
+MoviePlayer::MoviePlayer(platform::Control& movie, QWidget* parent, bool overlay)
+    : control_(movie),
+      overlay_(overlay),
+      view_(new QQuickWidget(&MovieEngine(), parent)),
+      binding_(movie, view_),
+      stage_(new QQuickItem) {
+  view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+  view_->setMouseTracking(true);
+  view_->setFocusPolicy(Qt::StrongFocus);
+  if (overlay) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
+  ApplyClearColor();
+  view_->setContent(QUrl(), nullptr, stage_);
+  QObject::connect(stage_, &QQuickItem::widthChanged, &guard_, [this] { Layout(); });
+  QObject::connect(stage_, &QQuickItem::heightChanged, &guard_, [this] { Layout(); });
+  auto* input = new MovieInput(movie, view_);
+  view_->installEventFilter(input);
+  input_ = input;
+}
+
+MoviePlayer::~MoviePlayer() {
+  if (session_) session_->Retire();
+  if (input_) static_cast<MovieInput*>(input_.data())->Detach();
+}
+
+void MoviePlayer::ApplyClearColor() {
+  bool transparent = overlay_ || TransparentForm(control_);
+  view_->setClearColor(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
+}
+
+platform::Movie& MoviePlayer::Movie() const {
+  return static_cast<platform::Movie&>(control_);
+}
+
+void MoviePlayer::Changed(platform::Property property) {
+  if (property == platform::Property::TransparentColor || property == platform::Property::Color) {
+    return;
+  }
+  binding_.Apply(property);
+}
+
+void MoviePlayer::Blank() {
+  if (session_) session_->Retire();
+  session_ = nullptr;
+}
+
+void MoviePlayer::Load(const std::string& resolvedPath) {
+  Blank();
+  if (!binding_.Widget()) return;
+  QString file = QString::fromStdString(resolvedPath);
+  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+    LogLine("movie missing: " + QString::fromStdString(Movie().MoviePath()));
+    return;
+  }
+  ApplyClearColor();
+  auto* session = new MovieSession(Movie(), view_);
+  if (!session->Create(file, stage_)) {
+    session->Retire();
+    return;
+  }
+  session_ = session;
+  Layout();
+}
+
+void MoviePlayer::VariableSet(const std::string& name, const std::string& value) {
+  if (!session_) return;
+  QString key = VariableKey(QString::fromStdString(name));
+  if (!key.isEmpty()) session_->Variables()->insert(key, QString::fromStdString(value));
+}
+
+void MoviePlayer::CallFrame(const std::string& target, int frame) {
+  QQuickItem* root = Root();
+  if (!root || root->metaObject()->indexOfMethod("callFrame(QVariant,QVariant)") < 0) return;
+  QMetaObject::invokeMethod(root, "callFrame", Q_ARG(QVariant, QString::fromStdString(target)),
+                            Q_ARG(QVariant, frame));
+}
+
+void MoviePlayer::GotoFrame(int frame) {
+  QQuickItem* root = Root();
+  if (root && root->metaObject()->indexOfProperty("frame") >= 0) root->setProperty("frame", frame);
+}
+
+void MoviePlayer::SetPlaying(bool playing) {
+  QQuickItem* root = Root();
+  if (root && root->metaObject()->indexOfProperty("playing") >= 0) {
+    root->setProperty("playing", playing);
+  }
+}
+
+QQuickItem* MoviePlayer::Root() const {
+  return session_ ? session_->Root() : nullptr;
+}
+
+QQmlPropertyMap* MoviePlayer::Variables() const {
+  return session_ ? session_->Variables() : nullptr;
+}
+
+void MoviePlayer::Layout() {
+  QQuickItem* root = Root();
+  if (!root) return;
+  qreal width = stage_->width(), height = stage_->height();
+  qreal movieWidth = std::max<qreal>(1, root->width()),
+        movieHeight = std::max<qreal>(1, root->height());
+  qreal scale = std::min(width / movieWidth, height / movieHeight);
+  if (scale <= 0) scale = 1;
+  root->setScale(scale);
+  root->setPosition({(width - movieWidth * scale) / 2, (height - movieHeight * scale) / 2});
+}
+
+}  // namespace qt

@@ -1,0 +1,52 @@
+#include "DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+using platform::MessageButtons;
+
+class DesktopBackendTest : public DesktopTest {};
+
+TEST_F(DesktopBackendTest, QueuedAnswersFitTheButtonsOfTheBox) {
+  struct Case {
+    int answer;
+    MessageButtons buttons;
+    int result;
+  };
+  for (Case c : {Case{platform::mrCancel, MessageButtons::Ok, platform::mrOk},
+                 Case{platform::mrOk, MessageButtons::YesNo, platform::mrYes},
+                 Case{platform::mrCancel, MessageButtons::YesNo, platform::mrNo},
+                 Case{platform::mrCancel, MessageButtons::YesNoCancel, platform::mrCancel},
+                 Case{platform::mrNo, MessageButtons::OkCancel, platform::mrCancel},
+                 Case{platform::mrCancel, MessageButtons::OkCancel, platform::mrCancel}}) {
+    backend.QueueAnswer(c.answer);
+    EXPECT_EQ(platform::App().MessageBox(nullptr, "再来一次吗？", "[ 数学 ]",
+                                         platform::MessageIcon::Question, c.buttons),
+              c.result)
+        << c.answer << " " << static_cast<int>(c.buttons);
+  }
+}
+
+TEST_F(DesktopBackendTest, QueuedPicksAnswerThePictureDialog) {
+  backend.QueuePick(std::string("/home/kid/me.png"));
+  backend.QueuePick(std::nullopt);
+  EXPECT_EQ(platform::App().PickPicture(nullptr, "选择图片", "PNG (*.png)|*.png"),
+            std::optional<std::string>("/home/kid/me.png"));
+  EXPECT_EQ(platform::App().PickPicture(nullptr, "选择图片", "PNG (*.png)|*.png"), std::nullopt);
+}
+
+TEST_F(DesktopBackendTest, PictureFiltersAndMessageTextsTakeQtsForms) {
+  EXPECT_EQ(qt::DialogFilter("支持的图片格式 (*.png;*.jpg)|*.png;*.jpg|gif 图片 (*.gif)|*.gif"),
+            "支持的图片格式 (*.png *.jpg);;gif 图片 (*.gif)");
+  EXPECT_EQ(qt::MessageText("第一行\r第二行\r\n第三行"), "第一行\n第二行\n第三行");
+}
+
+TEST_F(DesktopBackendTest, TheScreenIsThePrimaryScreen) {
+  QRect screen = QGuiApplication::primaryScreen()->geometry();
+  platform::Rect model = platform::App().Screen();
+  EXPECT_EQ(QRect(model.left, model.top, model.width, model.height), screen);
+  EXPECT_GT(model.width, 0);
+}
+
+}  // namespace
+}  // namespace desktoptest

@@ -1,0 +1,126 @@
+#include <QCloseEvent>
+
+#include "DesktopFixture.h"
+#include "frontend/qt/FormPeer.h"
+#include "frontend/qt/SchedulerDriver.h"
+#include "frontend/qt/ScreenShot.h"
+#include "platform/Scheduler.h"
+
+namespace desktoptest {
+namespace {
+
+class FormPeerTest : public DesktopTest {};
+
+// A form whose close box only counts, as a form that refuses to close.
+class StubbornForm : public MovieForm {
+ public:
+  StubbornForm() : MovieForm("frmStubborn") {}
+  void FormClose(platform::CloseAction& action) override {
+    ++closes;
+    action = refuse ? platform::CloseAction::None : platform::CloseAction::Hide;
+  }
+  void WMSysCommand(platform::SysCommand command) override {
+    if (command == platform::SysCommand::Minimize) {
+      platform::App().Minimize();
+    } else {
+      Form::WMSysCommand(command);
+    }
+  }
+  int closes = 0;
+  bool refuse = true;
+};
+
+TEST_F(FormPeerTest, TheClientAreaLiesWhereTheModelsFrameSaysWhateverTheBorder) {
+  struct Case {
+    platform::BorderStyle border;
+    QRect client;
+  };
+  for (Case c : {Case{platform::BorderStyle::None, {100, 50, 640, 400}},
+                 Case{platform::BorderStyle::Single, {103, 76, 634, 371}},
+                 Case{platform::BorderStyle::Sizeable, {108, 81, 624, 361}}}) {
+    auto* form = platform::App().CreateForm<MovieForm>();
+    form->SetBorderStyle(c.border);
+    form->SetBounds(100, 50, 640, 400);
+    form->Show();
+    QWidget* window = Player(form->Flashbg).Widget()->window();
+    EXPECT_EQ(window->geometry(), c.client) << static_cast<int>(c.border);
+    EXPECT_EQ(Player(form->Flashbg).Widget()->size(), c.client.size());
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint),
+              c.border == platform::BorderStyle::None);
+    platform::App().Reset();
+  }
+}
+
+TEST_F(FormPeerTest, AParkedFormIsReallyOffTheScreenAndComesBack) {
+  auto* form = platform::App().CreateForm<MovieForm>();
+  form->SetBorderStyle(platform::BorderStyle::None);
+  form->SetBounds(0, 0, 800, 600);
+  form->Show();
+  QWidget* window = qt::WidgetOf(form);
+  form->SetLeft(-form->Left() - form->Width());
+  EXPECT_EQ(window->geometry().right(), -1);
+  EXPECT_TRUE(window->isVisible());
+  form->SetLeft(-form->Left() - form->Width());
+  EXPECT_EQ(window->geometry().left(), 0);
+}
+
+TEST_F(FormPeerTest, TheCloseBoxAsksTheFormWhichDecides) {
+  auto* form = platform::App().CreateForm<MovieForm>();  // the main form
+  auto* stubborn = platform::App().CreateForm<StubbornForm>();
+  stubborn->SetBounds(10, 10, 300, 200);
+  stubborn->Show();
+  QWidget* window = qt::WidgetOf(stubborn);
+  window->close();
+  EXPECT_EQ(stubborn->closes, 1);
+  EXPECT_TRUE(window->isVisible());
+  stubborn->refuse = false;
+  window->close();
+  EXPECT_EQ(stubborn->closes, 2);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(stubborn->Visible());
+  EXPECT_FALSE(platform::App().Terminated());
+  (void)form;
+}
+
+TEST_F(FormPeerTest, MinimizingOneWindowMinimizesTheWholeProgram) {
+  auto* form = platform::App().CreateForm<MovieForm>();
+  form->SetBounds(0, 0, 300, 200);
+  form->Show();
+  auto* stubborn = platform::App().CreateForm<StubbornForm>();
+  stubborn->SetBounds(10, 10, 300, 200);
+  stubborn->Show();
+  qt::WidgetOf(stubborn)->setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(platform::App().Minimized());
+  EXPECT_TRUE(qt::WidgetOf(form)->isMinimized());
+  qt::WidgetOf(form)->setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(platform::App().Minimized());
+  EXPECT_FALSE(qt::WidgetOf(stubborn)->isMinimized());
+}
+
+TEST_F(FormPeerTest, ProgramTimersFireFromRealTime) {
+  platform::Timer timer("tim_test", 1);
+  int fired = 0;
+  timer.OnTimer = [&] {
+    ++fired;
+    timer.SetEnabled(false);
+  };
+  qt::SchedulerDriver driver;
+  qt::Dispatch([&] { timer.SetEnabled(true); });
+  QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
+}
+
+TEST_F(FormPeerTest, TheScreenshotShowsTheVisibleWindowsAtTheirPlaces) {
+  auto* form = ShowDemo();
+  form->SetBounds(40, 30, 384, 240);
+  Settle();
+  QImage shot = qt::ScreenShot();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::black));
+  // The stage's cream background inside the window, black outside it.
+  EXPECT_NE(shot.pixelColor(40 + 192, 30 + 200), QColor(Qt::black));
+  form->SetLeft(-form->Left() - form->Width());
+  EXPECT_EQ(qt::ScreenShot().pixelColor(40 + 192, 30 + 200), QColor(Qt::black));
+}
+
+}  // namespace
+}  // namespace desktoptest

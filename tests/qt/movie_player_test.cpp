@@ -1,0 +1,136 @@
+#include <QQmlPropertyMap>
+
+#include "DesktopFixture.h"
+
+namespace desktoptest {
+namespace {
+
+class MoviePlayerTest : public DesktopTest {};
+
+TEST_F(MoviePlayerTest, LoadsAMovieWhateverItsExtensionSays) {
+  for (const char* name : {"Data/DLL/A.dll", "Data/systxt/B.txt", "Data/systxt/C.res",
+                           "Data/RES/kt/1.dat", "Data/systxt/key.swf"}) {
+    WriteDemoMovie(name);
+    auto* form = platform::App().CreateForm<MovieForm>();
+    form->Flashbg.SetMovie(appDir() + name);
+    QQuickItem* root = Player(form->Flashbg).Root();
+    ASSERT_NE(root, nullptr) << name;
+    EXPECT_EQ(root->width(), 768) << name;
+    EXPECT_NE(Item(form->Flashbg, "hello"), nullptr) << name;
+    platform::App().Reset();
+  }
+}
+
+TEST_F(MoviePlayerTest, AMissingOrBrokenMovieLeavesTheControlBlank) {
+  WriteFile("Data/DLL/BROKEN.dll", "import QtQuick\nRectangle { width: \n");
+  auto* form = ShowDemo();
+  ASSERT_NE(Player(form->Flashbg).Root(), nullptr);
+  form->Flashbg.SetMovie(appDir() + "Data/DLL/BROKEN.dll");
+  EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
+  form->Flashbg.SetMovie(appDir() + "Data/DLL/NOWHERE.dll");
+  EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
+  form->Flashbg.SetMovie(appDir() + "Data/DLL/DEMO.dll");
+  EXPECT_NE(Player(form->Flashbg).Root(), nullptr);
+}
+
+TEST_F(MoviePlayerTest, VariablesTheHostSetsReachTheMoviesBindings) {
+  auto* form = ShowDemo();
+  QQuickItem* name = Item(form->Flashbg, "name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->property("text").toString(), "（还没有名字）");
+  form->Flashbg.SetVariable("strname", "小狗\r汪汪");
+  EXPECT_EQ(name->property("text").toString(), "名字：小狗\n汪汪");
+  form->Flashbg.SetVariable("_root.strname", "小猫");
+  EXPECT_EQ(name->property("text").toString(), "名字：小猫");
+}
+
+TEST_F(MoviePlayerTest, FrameCallsGotoPlayAndStopReachTheMovie) {
+  auto* form = ShowDemo();
+  QQuickItem* root = Player(form->Flashbg).Root();
+  form->Flashbg.TCallFrame("_root", 3);
+  EXPECT_EQ(root->property("lastCall").toString(), "_root:3");
+  form->Flashbg.GotoFrame(5);
+  form->Flashbg.Stop();
+  EXPECT_EQ(root->property("frame").toInt(), 5);
+  EXPECT_FALSE(root->property("playing").toBool());
+  form->Flashbg.Play();
+  EXPECT_TRUE(root->property("playing").toBool());
+}
+
+TEST_F(MoviePlayerTest, ACommandFromTheMovieReachesTheFormAfterTheScriptReturns) {
+  auto* form = ShowDemo();
+  Click(form->Flashbg, "hello", Qt::LeftButton);
+  EXPECT_TRUE(form->commands.empty());
+  Settle();
+  EXPECT_EQ(form->commands, std::vector<std::string>{"btnhello|从电影来"});
+}
+
+TEST_F(MoviePlayerTest, TheMoviesOwnVariablesAreReadBackByTheForm) {
+  auto* form = ShowDemo();
+  form->Flashbg.SetVariable("iListIndex", "0");
+  QQuickItem* choices = Item(form->Flashbg, "choices");
+  ASSERT_NE(choices, nullptr);
+  QMetaObject::invokeMethod(choices, "choose", Q_ARG(QVariant, 2));
+  Settle();
+  EXPECT_EQ(form->Flashbg.GetVariable("strkey"), "c");
+  EXPECT_EQ(form->commands, std::vector<std::string>{"btnanswer|c"});
+}
+
+TEST_F(MoviePlayerTest, RightButtonPressesNeverReachAFilteredMovie) {
+  struct Case {
+    bool filter;
+    int rightPresses;
+  };
+  for (Case c : {Case{true, 0}, Case{false, 1}}) {
+    auto* form = ShowDemo();
+    if (c.filter) form->Flashbg.InstallRightClickFilter();
+    Click(form->Flashbg, "counter", Qt::RightButton);
+    Click(form->Flashbg, "counter", Qt::LeftButton);
+    QQuickItem* root = Player(form->Flashbg).Root();
+    EXPECT_EQ(root->property("rightPresses").toInt(), c.rightPresses) << c.filter;
+    EXPECT_EQ(root->property("leftPresses").toInt(), 1) << c.filter;
+    platform::App().Reset();
+  }
+}
+
+TEST_F(MoviePlayerTest, TheApplicationHookSeesPointerMessagesFirstAndMayEatThem) {
+  auto* form = ShowDemo();
+  std::vector<platform::MouseAction> seen;
+  platform::App().SetMessageHook([&](platform::Message& message) {
+    if (message.window != &form->Flashbg) return false;
+    seen.push_back(message.mouse.action);
+    return message.mouse.action == platform::MouseAction::Down;
+  });
+  Click(form->Flashbg, "counter", Qt::LeftButton);
+  QQuickItem* root = Player(form->Flashbg).Root();
+  EXPECT_EQ(root->property("leftPresses").toInt(), 0);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen[0], platform::MouseAction::Down);
+  EXPECT_EQ(seen[1], platform::MouseAction::Up);
+}
+
+TEST_F(MoviePlayerTest, APlayerMadeOverAMovieIsTransparentAndStaysOnTop) {
+  auto* form = ShowDemo();
+  auto* player = new platform::Movie(form, "Player");
+  EXPECT_TRUE(Player(*player).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
+  EXPECT_FALSE(Player(form->Flashbg).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
+  player->SetBounds(100, 80, 384, 240);
+  EXPECT_EQ(Player(*player).Widget()->geometry(), QRect(100, 80, 384, 240));
+  delete player;
+}
+
+TEST_F(MoviePlayerTest, TheStageIsScaledToFitAndCentred) {
+  auto* form = ShowDemo();
+  form->SetBounds(0, 0, 1000, 480);
+  Settle();
+  QQuickItem* root = Player(form->Flashbg).Root();
+  EXPECT_DOUBLE_EQ(root->scale(), 1.0);
+  EXPECT_DOUBLE_EQ(root->x(), 116.0);
+  form->SetBounds(0, 0, 384, 480);
+  Settle();
+  EXPECT_DOUBLE_EQ(root->scale(), 0.5);
+  EXPECT_DOUBLE_EQ(root->y(), 120.0);
+}
+
+}  // namespace
+}  // namespace desktoptest
