@@ -16,8 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kSpeak = std::string(QINGHE_SOURCE_DIR) + "/data/tools/speak.sh";
-const std::string kPictures =
-    std::string(QINGHE_BINARY_DIR) + "/data/tools/pictures/qinghe_pictures";
+const std::string kPictures = QINGHE_PICTURE_TOOL;
 
 struct ToolRun {
   int status;
@@ -112,7 +111,7 @@ TEST_F(SpeechStepTest, SaysWhichProgramIsMissing) {
 class PictureStepTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kPictures)) GTEST_SKIP() << "built without Qt: no picture tool";
+    if (kPictures.empty()) GTEST_SKIP() << "built without Qt: no picture tool";
   }
   ToolRun Draw(const std::string& list) {
     dir.Write("list", list);
