@@ -38,8 +38,8 @@ Tfrmktrw_lianxi::Tfrmktrw_lianxi() : ActivityForm("frmktrw_lianxi"), lbList(this
   SetColor(0x000000);
   lbList.SetVisible(false);
   Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnchinese", [this](const std::string&) { SetLanguage("0"); });
-  Table().On("btnenglish", [this](const std::string&) { SetLanguage("1"); });
+  Table().On("btnchinese", [this](const std::string&) { SetLanguage(false); });
+  Table().On("btnenglish", [this](const std::string&) { SetLanguage(true); });
   Table().On("btnright", [this](const std::string&) { Answered(true); });
   Table().On("btnwrong", [this](const std::string&) { Answered(false); });
 }
@@ -54,7 +54,7 @@ void Tfrmktrw_lianxi::FormShow() {
   app::ApplyScreenMode(*this);
   ApplyFlickerFree();
   total_ = right_ = wrong_ = 0;
-  language_ = "0";
+  english_ = false;
   guarded([&] {
     std::string file = App().AppDir() + "Data\\XML\\" + Pictures().KtrwCategory + ".xml";
     if (!XMLRead.LoadFile(file)) throw platform::Failure("cannot load " + file);
@@ -78,9 +78,9 @@ bool Tfrmktrw_lianxi::EnoughCards() {
   return lbList.Count() >= 4;
 }
 
-void Tfrmktrw_lianxi::SetLanguage(const std::string& mode) {
-  language_ = mode;
-  Flashbg.SetVariable("txttimu", mode == "1" ? answerEnglish_ : answerName_);
+void Tfrmktrw_lianxi::SetLanguage(bool english) {
+  english_ = english;
+  Flashbg.SetVariable("txttimu", english ? answerEnglish_ : answerName_);
 }
 
 void Tfrmktrw_lianxi::Answered(bool right) {
@@ -125,7 +125,7 @@ void Tfrmktrw_lianxi::DrawQuestion(int answer) {
     answerEnglish_ = services::ReadNodeAttribute(
         XMLRead, "list[@ChineseName=\"" + answerName_ + "\"]", "EnglishName");
     const std::string& url = app::Shell().AppDirUrl;
-    bool english = language_ == "1";
+    bool english = english_;
     Flashbg.SetVariable("str_read", english ? url + "DATA/sound/word/" + answerEnglish_ + ".mp3"
                                             : url + "DATA/sound/zici/" + answerName_ + ".mp3");
     Flashbg.SetVariable("txttimu", english ? answerEnglish_ : answerName_);
@@ -135,7 +135,7 @@ void Tfrmktrw_lianxi::DrawQuestion(int answer) {
     std::string pictureD = CardPicturePath(lbList.Item(d));
     std::string pictureA = CardPicturePath(answerName_);
     std::array<std::string, 4> slots = {pictureA, pictureB, pictureC, pictureD};
-    std::swap(slots[0], slots[static_cast<std::size_t>(slot)]);
+    if (slot != 0) std::swap(slots[0], slots[static_cast<std::size_t>(slot)]);
     Flashbg.SetVariable("stra", slots[0]);
     Flashbg.SetVariable("strb", slots[1]);
     Flashbg.SetVariable("strc", slots[2]);

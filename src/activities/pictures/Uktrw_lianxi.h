@@ -25,13 +25,13 @@ class Tfrmktrw_lianxi : public services::ActivityForm {
 
  private:
   void Answered(bool right);
-  void SetLanguage(const std::string& mode);
+  void SetLanguage(bool english);
   bool EnoughCards();
 
   int answerIndex_ = 0;
   std::string answerName_;
   std::string answerEnglish_;
-  std::string language_ = "0";  // "0" Chinese, "1" English
+  bool english_ = false;  // the language mode: Chinese or English
   int total_ = 0;
   int right_ = 0;
   int wrong_ = 0;
