@@ -134,3 +134,35 @@ TEST_F(MoviePlayerTest, TheStageIsScaledToFitAndCentred) {
 
 }  // namespace
 }  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+TEST_F(MoviePlayerTest, APlayerShowsTheMovieBehindItWhereItDrawsNothing) {
+  WriteFile(
+      "Data/RES/over/1.dat",
+      "import QtQuick\nItem { width: 768; height: 480\n"
+      "  Rectangle { anchors.centerIn: parent; width: 200; height: 200; color: \"red\" } }\n");
+  auto* form = ShowDemo();
+  auto* player = new platform::Movie(form, "Player");
+  player->SetBounds(100, 100, 384, 240);
+  player->SetMovie(appDir() + "Data/RES/over/1.dat");
+  platform::ListBox list(form, "lbList");
+  list.SetBounds(0, 0, 137, 480);
+  list.SetItems({"第一课", "第二课"});
+  list.SetColor(0x505050);
+  list.BringToFront();
+  Settle();
+  QImage shot = qt::WidgetOf(form)->grab().toImage();
+  QImage main = Player(form->Flashbg).Widget()->grab().toImage();
+  QImage rows = qt::WidgetOf(&list)->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(470, 110), main.pixelColor(470, 110));
+  EXPECT_EQ(shot.pixelColor(100 + 192, 100 + 120), QColor(Qt::red));
+  // The list brought to the front lies over the player.
+  EXPECT_EQ(shot.pixelColor(110, 225), rows.pixelColor(110, 225));
+  EXPECT_NE(shot.pixelColor(110, 225), main.pixelColor(110, 225));
+  delete player;
+}
+
+}  // namespace
+}  // namespace desktoptest

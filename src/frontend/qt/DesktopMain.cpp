@@ -1,10 +1,14 @@
 #include "frontend/qt/DesktopMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -33,6 +37,29 @@ bool ReadText(const std::string& path, std::string& text) {
   buffer << in.rdbuf();
   text = buffer.str();
   return true;
+}
+
+// A script run without any display runs on Qt's offscreen platform, with the
+// screen size of --screen W H (1366 x 768 by default). Returns the
+// configuration file to remove once the application exists.
+std::string ChooseScreen(int argc, char** argv, bool scripted) {
+  bool display =
+      !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!(platform == "offscreen" || (platform.isEmpty() && scripted && !display))) return {};
+  int width = 1366, height = 768;
+  for (int i = 1; i + 2 < argc; ++i) {
+    if (std::string(argv[i]) == "--screen") {
+      width = std::max(320, std::atoi(argv[i + 1]));
+      height = std::max(240, std::atoi(argv[i + 2]));
+    }
+  }
+  std::string file = QDir::tempPath().toStdString() + "/qinghe-screen-" +
+                     std::to_string(QCoreApplication::applicationPid()) + ".json";
+  std::ofstream(file) << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": "
+                      << width << ", \"height\": " << height << ", \"logicalDpi\": 96}]}\n";
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).c_str());
+  return file;
 }
 
 // The software renderer starts faster and costs far less than a software
@@ -80,6 +107,7 @@ int RunScript(DesktopBackend& backend, const std::string& scriptPath) {
 
 int RunInteractive(DesktopBackend& backend) {
   Dispatch(app::StartProgram);
+  MarkStartup("program started");
   if (backend.Terminated()) return 0;
   return QApplication::exec();
 }
@@ -88,8 +116,11 @@ int RunInteractive(DesktopBackend& backend) {
 
 int DesktopMain(int argc, char** argv, const std::string& appDir, const std::string& scriptPath) {
   ChooseRenderer();
+  std::string screenFile = ChooseScreen(argc, argv, !scriptPath.empty());
   QApplication application(argc, argv);
+  if (!screenFile.empty()) std::remove(screenFile.c_str());
   SetUpApplication(appDir);
+  MarkStartup("application ready");
   int status;
   {
     DesktopBackend backend;

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "frontend/qt/Log.h"
+
 namespace qt {
 namespace {
 
@@ -43,7 +45,9 @@ class FirstFrameWatch : public QObject {
         view->rootObject()->childItems().isEmpty()) {
       return false;
     }
-    std::ofstream(file_) << "first_frame_ms=" << SinceProcessStart() << "\n";
+    long long since = SinceProcessStart();
+    std::ofstream(file_) << "first_frame_ms=" << since << "\n";
+    LogLine(QString("start-up: first frame painted at %1 ms").arg(since));
     qApp->removeEventFilter(this);
     deleteLater();
     return false;
@@ -54,6 +58,10 @@ class FirstFrameWatch : public QObject {
 };
 
 }  // namespace
+
+void MarkStartup(const char* step) {
+  LogLine(QString("start-up: %1 at %2 ms").arg(step).arg(SinceProcessStart()));
+}
 
 void WatchFirstFrame() {
   QByteArray file = qgetenv("QINGHE_FIRST_FRAME");

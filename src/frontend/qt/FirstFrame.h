@@ -5,5 +5,7 @@
 namespace qt {
 
 void WatchFirstFrame();
+// Notes in the log how long after the process started a step of start-up ended.
+void MarkStartup(const char* step);
 
 }  // namespace qt
