@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "DesktopFixture.h"
 #include "frontend/qt/FormPeer.h"
@@ -109,6 +110,40 @@ TEST_F(FormPeerTest, ProgramTimersFireFromRealTime) {
   QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
 }
 
+// A form that records typed characters, and a modal one.
+class KeyForm : public MovieForm {
+ public:
+  KeyForm() : MovieForm("frmKeys") {}
+  void FormKeyPress(const std::string& character) override { typed += character; }
+  std::string typed;
+};
+
+TEST_F(FormPeerTest, TypedCharactersReachTheFormAndItsMovie) {
+  WriteDemoMovie("Data/DLL/KEYS.dll");
+  auto* form = platform::App().CreateForm<KeyForm>();
+  form->SetBounds(0, 0, 768, 480);
+  form->Show();
+  form->Flashbg.SetMovie(appDir() + "Data/DLL/KEYS.dll");
+  form->Flashbg.SetFocus();
+  QTest::keyClicks(Player(form->Flashbg).Widget(), "ab");
+  EXPECT_EQ(form->typed, "ab");
+}
+
+TEST_F(FormPeerTest, AModalFormHoldsTheProgramUntilItEnds) {
+  auto* main = platform::App().CreateForm<MovieForm>();
+  auto* dialog = platform::App().CreateForm<MovieForm>("frmDialog");
+  dialog->SetBounds(10, 10, 300, 200);
+  Qt::WindowModality modality = Qt::NonModal;
+  QTimer::singleShot(0, [&] {
+    modality = qt::WidgetOf(dialog)->windowModality();
+    qt::WidgetOf(dialog)->close();
+  });
+  EXPECT_EQ(dialog->ShowModal(), platform::mrCancel);
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+  EXPECT_FALSE(qt::WidgetOf(dialog)->isVisible());
+  (void)main;
+}
+
 TEST_F(FormPeerTest, TheScreenshotShowsTheVisibleWindowsAtTheirPlaces) {
   auto* form = ShowDemo();
   form->SetBounds(40, 30, 384, 240);
@@ -118,6 +153,17 @@ TEST_F(FormPeerTest, TheScreenshotShowsTheVisibleWindowsAtTheirPlaces) {
   EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::black));
   // The stage's cream background inside the window, black outside it.
   EXPECT_NE(shot.pixelColor(40 + 192, 30 + 200), QColor(Qt::black));
+  // A half-transparent black cover dims what lies under it.
+  auto* cover = platform::App().CreateForm<platform::Form>("frmbg");
+  cover->SetBorderStyle(platform::BorderStyle::None);
+  cover->SetColor(0x000000);
+  cover->SetAlphaBlend(true, 150);
+  cover->SetBounds(40, 30, 384, 240);
+  cover->Show();
+  QColor dimmed = qt::ScreenShot().pixelColor(40 + 192, 30 + 200);
+  EXPECT_LT(dimmed.lightness(), shot.pixelColor(40 + 192, 30 + 200).lightness());
+  EXPECT_GT(dimmed.lightness(), 0);
+  cover->Hide();
   form->SetLeft(-form->Left() - form->Width());
   EXPECT_EQ(qt::ScreenShot().pixelColor(40 + 192, 30 + 200), QColor(Qt::black));
 }

@@ -28,8 +28,10 @@ class KeyRouter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    // Once per key: for the widget with its window's focus (the event then
+    // travels up through the parents, which see it again).
     auto* widget = static_cast<QWidget*>(watched);
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = widget->window()->focusWidget();
     if (focus ? widget != focus : !widget->isWindow()) return false;
     if (qobject_cast<QLineEdit*>(widget)) return false;
     QString text = static_cast<QKeyEvent*>(event)->text();
