@@ -171,8 +171,7 @@ std::uint64_t OpenALAudio::ChannelSeconds2Bytes(std::uint32_t handle, double sec
     error_ = kAudioErrorArgument;
     return kAudioPositionFailed;
   }
-  auto frames = static_cast<std::uint64_t>(std::floor(seconds * stream->info.rate));
-  return frames * static_cast<std::uint64_t>(stream->info.BlockAlign());
+  return stream->info.BytesAt(seconds);
 }
 
 bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t position, int mode) {

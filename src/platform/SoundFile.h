@@ -13,6 +13,10 @@ struct SoundInfo {
   std::int64_t frames = 0;
   // Bytes of one frame of 16-bit PCM.
   int BlockAlign() const { return channels * 2; }
+  // The byte position of a time in the decoded sound, whole frames only.
+  std::uint64_t BytesAt(double seconds) const {
+    return static_cast<std::uint64_t>(seconds * rate) * static_cast<std::uint64_t>(BlockAlign());
+  }
 };
 
 // The format of a sound file, without decoding it; false when it is not sound.
