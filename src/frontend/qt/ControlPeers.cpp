@@ -62,20 +62,28 @@ class Peer : public platform::ControlPeer, public WidgetHolder {
 class LabelPeer : public Peer<QLabel> {
  public:
   LabelPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
-    View()->setWordWrap(false);
+    View()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
  protected:
   bool Own(Property property) override {
     if (property == Property::Caption) {
       View()->setText(Text(Model().Caption()));
-      return true;
-    }
-    if (property == Property::Color) {
+    } else if (property == Property::Color) {
       Binding().ApplyBackground(!static_cast<platform::Label&>(Model()).Transparent);
-      return true;
+    } else if (property == Property::Bounds || property == Property::Font) {
+      Binding().Apply(property);
+    } else {
+      return false;
     }
-    return false;
+    // A label made for more than one line wraps its caption, and may grow
+    // downwards where our fonts' lines are taller than the program expects.
+    bool wrap = Model().Height() * 2 >= 3 * View()->fontMetrics().height();
+    View()->setWordWrap(wrap);
+    int height = Model().Height();
+    if (wrap) height = std::max(height, View()->heightForWidth(Model().Width()));
+    View()->resize(Model().Width(), height);
+    return true;
   }
 };
 

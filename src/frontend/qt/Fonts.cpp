@@ -53,7 +53,7 @@ QString FontFamily(const std::string& name) {
 QFont FontOf(const platform::Font& font) {
   QFont result = QApplication::font();
   result.setFamilies({FontFamily(font.name)});
-  if (font.size > 0) result.setPointSize(font.size);
+  if (font.size > 0) result.setPixelSize(font.size);
   result.setBold(font.bold);
   return result;
 }

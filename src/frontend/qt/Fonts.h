@@ -14,7 +14,7 @@ namespace qt {
 void InstallFonts();
 // The family to ask for when the program names `name`.
 QString FontFamily(const std::string& name);
-// The font of a control of the model (size in points, bold, family by name).
+// The font of a control of the model (size in pixels, bold, family by name).
 QFont FontOf(const platform::Font& font);
 
 }  // namespace qt

@@ -142,6 +142,9 @@ void FormPeer::Changed(Property property) {
       window_->setAutoFillBackground(!form_.TransparentColor());
       break;
     }
+    case Property::Font:
+      ApplyFont(*window_, form_.GetFont());
+      break;
     case Property::Focus:
       if (window_->isVisible()) window_->activateWindow();
       break;

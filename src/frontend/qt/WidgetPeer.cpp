@@ -17,6 +17,16 @@ QColor ColorOf(std::uint32_t color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
+void ApplyFont(QWidget& widget, const platform::Font& font) {
+  widget.setFont(FontOf(font));
+  QPalette palette = widget.palette();
+  QColor text = ColorOf(font.color);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, text);
+  widget.setPalette(palette);
+}
+
 WidgetBinding::WidgetBinding(platform::Control& control, QWidget* widget)
     : control_(control), widget_(widget) {
   widget->setObjectName(QString::fromStdString(control.Name()));
@@ -52,16 +62,9 @@ bool WidgetBinding::Apply(platform::Property property) {
     case Property::ZOrder:
       widget_->raise();
       return true;
-    case Property::Font: {
-      widget_->setFont(FontOf(control_.GetFont()));
-      QPalette palette = widget_->palette();
-      QColor text = ColorOf(control_.GetFont().color);
-      palette.setColor(QPalette::WindowText, text);
-      palette.setColor(QPalette::Text, text);
-      palette.setColor(QPalette::ButtonText, text);
-      widget_->setPalette(palette);
+    case Property::Font:
+      ApplyFont(*widget_, control_.GetFont());
       return true;
-    }
     case Property::Color:
       ApplyBackground(true);
       return true;

@@ -22,6 +22,9 @@ class WidgetHolder {
 QWidget* WidgetOf(const platform::Control* control);
 // A colour of the model: 0x00BBGGRR, as the program writes colours.
 QColor ColorOf(std::uint32_t color);
+// Gives a widget the model's font and text colour; children that have none of
+// their own take the same, as controls take their form's font.
+void ApplyFont(QWidget& widget, const platform::Font& font);
 
 class WidgetBinding {
  public:
