@@ -18,9 +18,7 @@ void Report(const char* what) {
   }
 }
 
-}  // namespace
-
-void Dispatch(const std::function<void()>& call) {
+void Guard(const std::function<void()>& call) {
   try {
     call();
   } catch (const std::exception& failure) {
@@ -28,6 +26,17 @@ void Dispatch(const std::function<void()>& call) {
   } catch (...) {
     Report("Unknown failure");
   }
+}
+
+}  // namespace
+
+void Dispatch(const std::function<void()>& call) {
+  // The program's clock first catches up with real time (timers due by now
+  // fire first), so the event happens at its real moment.
+  Guard([] {
+    if (SchedulerDriver* driver = SchedulerDriver::Instance()) driver->CatchUp();
+  });
+  Guard(call);
   AfterEvent();
 }
 

@@ -32,7 +32,11 @@ std::int64_t SchedulerDriver::RealNow() const {
 }
 
 void SchedulerDriver::Pump() {
-  Dispatch([this] { platform::Scheduler::Instance().AdvanceTo(RealNow()); });
+  Dispatch([] {});
+}
+
+void SchedulerDriver::CatchUp() {
+  platform::Scheduler::Instance().AdvanceTo(RealNow());
 }
 
 void SchedulerDriver::Rearm() {

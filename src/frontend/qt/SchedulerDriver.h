@@ -17,8 +17,10 @@ class SchedulerDriver : public QObject {
 
   // The clock time that real time has reached.
   std::int64_t RealNow() const;
-  // Fires every program timer due by now.
+  // Fires every program timer due by now and answers the event.
   void Pump();
+  // Moves the program's clock to real time, firing the timers due by then.
+  void CatchUp();
   // Sets the wake-up for the next due timer.
   void Rearm();
 
