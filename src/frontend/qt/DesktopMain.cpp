@@ -132,6 +132,8 @@ int DesktopMain(int argc, char** argv, const std::string& appDir, const std::str
     platform::SetAudio(nullptr);
     platform::App().SetBackend(nullptr);
   }
+  // The windows of freed forms go before the engine their movies ran on.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ReleaseMovieEngine();
   return status;
 }
