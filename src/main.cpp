@@ -11,6 +11,7 @@
 
 #include "app/Program.h"
 #include "frontend/headless/HeadlessSession.h"
+#include "frontend/headless/Monkey.h"
 #include "platform/Guard.h"
 
 #ifdef QINGHE_HAVE_DESKTOP
@@ -23,6 +24,7 @@ struct Options {
   bool headless = false;
   std::string script;
   std::string transcript;
+  long monkeySteps = 0;
   headless::SessionOptions session;
 };
 
@@ -36,7 +38,8 @@ std::string ExecutableDir(const char* argv0) {
 
 int Usage() {
   std::cerr << "usage: qinghe [--headless] [--script FILE] [--transcript FILE] [--screen W H]\n"
-               "              [--appdir DIR] [--seed N]\n";
+               "              [--appdir DIR] [--seed N]\n"
+               "       qinghe --headless --monkey STEPS [--seed N] [--appdir DIR] [--screen W H]\n";
   return 2;
 }
 
@@ -54,6 +57,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.headless = true;
     } else if (word == "--script") {
       if (!next(options.script)) return false;
+    } else if (word == "--monkey") {
+      if (!next(value)) return false;
+      options.monkeySteps = platform::StrToIntDef(value, 0);
+      if (options.monkeySteps <= 0) return false;
     } else if (word == "--transcript") {
       if (!next(options.transcript)) return false;
     } else if (word == "--appdir") {
@@ -81,7 +88,16 @@ bool ReadFile(const std::string& path, std::string& text) {
   return true;
 }
 
+int RunMonkey(const Options& options) {
+  headless::MonkeyOptions monkey;
+  monkey.steps = options.monkeySteps;
+  monkey.seed = options.session.seed;
+  monkey.session = options.session;
+  return headless::RunMonkey(monkey, app::StartProgram, std::cerr).ok ? 0 : 1;
+}
+
 int RunHeadless(const Options& options) {
+  if (options.monkeySteps > 0) return RunMonkey(options);
   if (options.script.empty()) {
     std::cerr << "qinghe: --headless needs --script FILE\n";
     return 2;

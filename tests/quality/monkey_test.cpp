@@ -1,0 +1,171 @@
+// The monkey finds what it is there to find (a window lost off the screen, a
+// saved setting gone, an exception leaving a handler), leaves a script that
+// replays the problem, and repeats itself exactly for one seed.
+#include "frontend/headless/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "../ScriptCheck.h"
+#include "../TempAppDir.h"
+#include "QualitySupport.h"
+#include "app/Program.h"
+#include "platform/Application.h"
+#include "platform/IniFile.h"
+#include "services/ActivityForm.h"
+
+namespace {
+
+using platform::App;
+using scriptcheck::TempAppDir;
+
+// A main form with one fault behind one of its words.
+class FaultyMenu : public services::ActivityForm {
+ public:
+  FaultyMenu() : ActivityForm("frmFaulty") {
+    SetBounds(0, 0, 800, 600);
+    Table().On("btnok", [](const std::string&) {});
+    Table().On("btnExit", [this](const std::string&) { Close(); });
+    Table().On("btnfault", [this](const std::string&) { fault(*this); });
+  }
+  static inline std::function<void(FaultyMenu&)> fault;
+};
+
+void StartFaulty() {
+  App().CreateForm<FaultyMenu>()->Show();
+}
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct MonkeyRun {
+  headless::MonkeyResult result;
+  std::string log;
+};
+
+MonkeyRun Monkey(const TempAppDir& dir, std::uint32_t seed, long steps,
+                 std::function<void()> start = StartFaulty) {
+  headless::MonkeyOptions options;
+  options.steps = steps;
+  options.seed = seed;
+  options.session.appDir = dir.Path();
+  options.replayPath = (dir.Root() / "replay.txt").string();
+  std::ostringstream log;
+  MonkeyRun run{headless::RunMonkey(options, std::move(start), log), ""};
+  run.log = log.str();
+  return run;
+}
+
+TEST(Monkey, FindsAWindowLeftOffTheScreenAndLeavesAScriptThatReplaysIt) {
+  TempAppDir dir;
+  FaultyMenu::fault = [](FaultyMenu& menu) { menu.SetLeft(-5000); };
+  MonkeyRun run = Monkey(dir, 3, 2000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_NE(run.result.problem.find("no window is left on the screen"), std::string::npos)
+      << run.result.problem;
+  EXPECT_NE(run.log.find("seed 3"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("cmd frmFaulty btnfault"), std::string::npos) << run.log;
+
+  std::string replay = Read(run.result.replayPath);
+  auto again = scriptcheck::Run(replay, StartFaulty, [&] {
+    headless::SessionOptions options;
+    options.appDir = dir.Path();
+    options.seed = 3;
+    return options;
+  }());
+  ASSERT_TRUE(again.ok) << again.error.message;
+  EXPECT_EQ(again.lines.back().substr(again.lines.back().find('\t') + 1),
+            "frmFaulty\tbounds\t-5000\t0\t800\t600")
+      << "the replay ends where the monkey stopped";
+}
+
+TEST(Monkey, FindsASavedSettingThatDidNotStay) {
+  TempAppDir dir;
+  dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\n");
+  FaultyMenu::fault = [&dir](FaultyMenu&) {
+    platform::IniFile(App().AppDir() + "Data\\self\\Set.ini")
+        .WriteString("UserSet", "bNormal", "1");
+    dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\n");  // behind the program's back
+  };
+  MonkeyRun run = Monkey(dir, 4, 3000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_NE(run.result.problem.find("Set.ini lost [userset] bnormal: expected '1'"),
+            std::string::npos)
+      << run.result.problem;
+}
+
+TEST(Monkey, FindsAProfileEntryTheProgramDropped) {
+  TempAppDir dir;
+  dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\nUser_Age=6\r\n");
+  FaultyMenu::fault = [&dir](FaultyMenu&) { dir.Write("Data/self/Set.ini", "[UserSet]\r\n"); };
+  MonkeyRun run = Monkey(dir, 5, 3000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_NE(run.result.problem.find("Set.ini lost [userset] user_"), std::string::npos)
+      << run.result.problem;
+}
+
+TEST(Monkey, ReportsAnExceptionThatEscapesAHandler) {
+  TempAppDir dir;
+  FaultyMenu::fault = [](FaultyMenu&) { throw std::out_of_range("row 7 of 3"); };
+  MonkeyRun run = Monkey(dir, 6, 2000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_NE(run.result.problem.find("an exception escaped the program: row 7 of 3"),
+            std::string::npos)
+      << run.result.problem;
+}
+
+TEST(Monkey, StartsTheProgramAgainWhenTheMainFormCloses) {
+  TempAppDir dir;
+  FaultyMenu::fault = [](FaultyMenu&) {};
+  MonkeyRun run = Monkey(dir, 7, 3000);
+  ASSERT_TRUE(run.result.ok) << run.log;
+  EXPECT_EQ(run.result.performed, 3000);
+  EXPECT_GT(run.result.restarts, 0);
+  std::string replay = Read(run.result.replayPath);
+  EXPECT_EQ(
+      replay.rfind("# qinghe monkey, seed 7, start " + std::to_string(run.result.restarts), 0), 0u)
+      << "the replay holds the steps since the last start";
+}
+
+TEST(Monkey, OneSeedGivesTheSameSteps) {
+  TempAppDir first, second, other;
+  MonkeyRun a = Monkey(first, 21, 1500, app::StartProgram);
+  MonkeyRun b = Monkey(second, 21, 1500, app::StartProgram);
+  MonkeyRun c = Monkey(other, 22, 1500, app::StartProgram);
+  ASSERT_TRUE(a.result.ok) << a.log;
+  ASSERT_TRUE(b.result.ok) << b.log;
+  // The folders differ in name only, and so do the paths the monkey picks there.
+  auto replay = [](const TempAppDir& dir, const MonkeyRun& run) {
+    std::string text = Read(run.result.replayPath);
+    for (std::size_t at; (at = text.find(dir.Path())) != std::string::npos;) {
+      text.replace(at, dir.Path().size(), "DIR/");
+    }
+    return text;
+  };
+  EXPECT_EQ(replay(first, a), replay(second, b));
+  EXPECT_EQ(a.result.restarts, b.result.restarts);
+  EXPECT_NE(replay(first, a), replay(other, c));
+}
+
+TEST(Monkey, TheProgramKeepsItsProfileThroughThousandsOfSteps) {
+  TempAppDir dir;
+  // 小明 in code page 936, and sections the program never writes.
+  std::string settings =
+      "[UserSet]\r\nUser_Name=\xd0\xa1\xc3\xf7\r\nUser_Age=6\r\nbFullScreen=1\r\n"
+      "[XHZSet]\r\nRemChinese=7\r\n[JZW]\r\nicur=12\r\n[Parent]\r\nnote=keep me\r\n";
+  dir.Write("Data/self/Set.ini", settings);
+  MonkeyRun run = Monkey(dir, 8, 4000, app::StartProgram);
+  ASSERT_TRUE(run.result.ok) << run.log;
+  EXPECT_GE(run.result.settingsChecked, 5 * (run.result.restarts + 1))
+      << "every entry was checked at every start";
+  platform::IniFile ini(dir.Path() + "Data/self/Set.ini");
+  EXPECT_EQ(ini.ReadString("UserSet", "User_Name", ""), "小明");
+  EXPECT_EQ(ini.ReadString("Parent", "note", ""), "keep me");
+}
+
+}  // namespace
