@@ -68,15 +68,28 @@ void ActivityForm::OpenForm(platform::Form* target) {
   tim_form.SetEnabled(true);
 }
 
+// Parking moves a form by the same formula both ways, so each direction acts
+// only from its own side: a form opened and closed again within the 20 ms
+// (fast clicks queue up ahead of the timer) would otherwise be sent off the
+// screen by its own pending park, or by a second un-park, with nothing left
+// to bring it back. A form hidden meanwhile has nothing to park.
+namespace {
+bool Parked(const platform::Form& form) {
+  return form.Left() <= -form.Width();
+}
+}  // namespace
+
 void ActivityForm::Unpark(platform::Form* opener) {
   platform::guarded([&] {
-    if (opener && platform::App().Alive(opener)) app::Park(*opener);
+    if (!opener || !platform::App().Alive(opener)) return;
+    if (auto* activity = dynamic_cast<ActivityForm*>(opener)) activity->tim_form.SetEnabled(false);
+    if (Parked(*opener)) app::Park(*opener);
   });
 }
 
 void ActivityForm::tim_formTimer() {
   tim_form.SetEnabled(false);
-  app::Park(*this);
+  if (Visible() && !Parked(*this)) app::Park(*this);
 }
 
 }  // namespace services
