@@ -142,7 +142,7 @@ DesktopBackend::~DesktopBackend() {
 
 std::unique_ptr<platform::ControlPeer> DesktopBackend::CreatePeer(platform::Control& control) {
   if (control.Kind() == platform::ControlKind::Form) {
-    return std::make_unique<FormPeer>(static_cast<platform::Form&>(control));
+    return std::make_unique<FormPeer>(control);
   }
   platform::Control* parent = control.Parent();
   QWidget* parentWidget = WidgetOf(parent);

@@ -31,8 +31,7 @@ void Guard(const std::function<void()>& call) {
 }  // namespace
 
 void Dispatch(const std::function<void()>& call) {
-  // The program's clock first catches up with real time (timers due by now
-  // fire first), so the event happens at its real moment.
+  // The event happens at its real moment on the program's clock.
   Guard([] {
     if (SchedulerDriver* driver = SchedulerDriver::Instance()) driver->CatchUp();
   });

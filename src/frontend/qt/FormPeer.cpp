@@ -62,14 +62,14 @@ QRect ScreenRect(bool workArea) {
 
 }  // namespace
 
-FormWindow::FormWindow(platform::Form& form) : QWidget(nullptr), form_(&form) {
+FormWindow::FormWindow(platform::Control& form) : QWidget(nullptr), form_(&form) {
   setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (applying_ || !form_) return;
-  platform::Form* form = form_;
+  platform::Form* form = Form();
   Dispatch([form] { form->Close(); });
 }
 
@@ -80,7 +80,7 @@ void FormWindow::changeEvent(QEvent* event) {
   auto* change = static_cast<QWindowStateChangeEvent*>(event);
   bool was = change->oldState() & Qt::WindowMinimized;
   bool is = windowState() & Qt::WindowMinimized;
-  platform::Form* form = form_;
+  platform::Form* form = Form();
   if (is && !was) {
     Dispatch([form] { form->SystemCommand(platform::SysCommand::Minimize); });
   } else if (was && !is) {
@@ -91,10 +91,9 @@ void FormWindow::changeEvent(QEvent* event) {
   }
 }
 
-FormPeer::FormPeer(platform::Form& form) : form_(form), window_(new FormWindow(form)) {
+FormPeer::FormPeer(platform::Control& form) : control_(form), window_(new FormWindow(form)) {
   window_->setObjectName(QString::fromStdString(form.Name()));
   Stack().push_back(window_.data());
-  ApplyFlags();
 }
 
 FormPeer::~FormPeer() {
@@ -117,33 +116,33 @@ void FormPeer::Changed(Property property) {
       ApplyGeometry();
       break;
     case Property::Caption:
-      window_->setWindowTitle(QString::fromStdString(form_.Caption()));
+      window_->setWindowTitle(QString::fromStdString(Model().Caption()));
       break;
     case Property::Visible:
       ApplyVisible();
       break;
     case Property::Enabled:
-      window_->setEnabled(form_.Enabled());
+      window_->setEnabled(Model().Enabled());
       break;
     case Property::WindowState:
       ApplyState();
       break;
     case Property::AlphaBlend:
-      window_->setWindowOpacity(form_.AlphaBlend() ? form_.AlphaBlendValue() / 255.0 : 1.0);
+      window_->setWindowOpacity(Model().AlphaBlend() ? Model().AlphaBlendValue() / 255.0 : 1.0);
       break;
     case Property::TransparentColor:
-      window_->setAttribute(Qt::WA_TranslucentBackground, form_.TransparentColor());
-      window_->setAutoFillBackground(!form_.TransparentColor());
+      window_->setAttribute(Qt::WA_TranslucentBackground, Model().TransparentColor());
+      window_->setAutoFillBackground(!Model().TransparentColor());
       break;
     case Property::Color: {
       QPalette palette = window_->palette();
-      palette.setColor(QPalette::Window, ColorOf(form_.Color()));
+      palette.setColor(QPalette::Window, ColorOf(Model().Color()));
       window_->setPalette(palette);
-      window_->setAutoFillBackground(!form_.TransparentColor());
+      window_->setAutoFillBackground(!Model().TransparentColor());
       break;
     }
     case Property::Font:
-      ApplyFont(*window_, form_.GetFont());
+      ApplyFont(*window_, Model().GetFont());
       break;
     case Property::Focus:
       if (window_->isVisible()) window_->activateWindow();
@@ -160,7 +159,7 @@ void FormPeer::Changed(Property property) {
 }
 
 void FormPeer::ApplyFlags() {
-  Qt::WindowFlags flags = FlagsOf(form_);
+  Qt::WindowFlags flags = FlagsOf(Model());
   if (window_->windowFlags() == flags) return;
   bool shown = window_->isVisible();
   window_->Apply([&] {
@@ -171,18 +170,18 @@ void FormPeer::ApplyFlags() {
 
 void FormPeer::ApplyGeometry() {
   QRect client;
-  if (form_.GetWindowState() == platform::WindowState::Maximized) {
-    bool bordered = form_.GetBorderStyle() != BorderStyle::None;
-    platform::Frame frame = platform::FrameOf(form_.GetBorderStyle());
+  if (Model().GetWindowState() == platform::WindowState::Maximized) {
+    bool bordered = Model().GetBorderStyle() != BorderStyle::None;
+    platform::Frame frame = platform::FrameOf(Model().GetBorderStyle());
     QRect area = ScreenRect(bordered);
     client = QRect(area.left() + frame.horizontal / 2,
                    area.top() + frame.vertical - frame.horizontal / 2,
                    area.width() - frame.horizontal, area.height() - frame.vertical);
   } else {
-    platform::Frame frame = platform::FrameOf(form_.GetBorderStyle());
-    client = QRect(form_.Left() + frame.horizontal / 2,
-                   form_.Top() + frame.vertical - frame.horizontal / 2,
-                   form_.Width() - frame.horizontal, form_.Height() - frame.vertical);
+    platform::Frame frame = platform::FrameOf(Model().GetBorderStyle());
+    client = QRect(Model().Left() + frame.horizontal / 2,
+                   Model().Top() + frame.vertical - frame.horizontal / 2,
+                   Model().Width() - frame.horizontal, Model().Height() - frame.vertical);
   }
   client.setWidth(std::max(1, client.width()));
   client.setHeight(std::max(1, client.height()));
@@ -194,7 +193,7 @@ void FormPeer::ApplyGeometry() {
 
 void FormPeer::ApplyState() {
   window_->Apply([this] {
-    switch (form_.GetWindowState()) {
+    switch (Model().GetWindowState()) {
       case platform::WindowState::Minimized:
         if (window_->isVisible()) window_->showMinimized();
         break;
@@ -208,17 +207,17 @@ void FormPeer::ApplyState() {
 }
 
 void FormPeer::ApplyVisible() {
-  if (!form_.Visible()) {
+  if (!Model().Visible()) {
     window_->Apply([this] { window_->hide(); });
     return;
   }
   ApplyFlags();
   ApplyGeometry();
   window_->Apply([this] {
-    window_->setWindowModality(form_.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+    window_->setWindowModality(Model().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     window_->show();
     window_->raise();
-    if (form_.Enabled()) window_->activateWindow();
+    if (Model().Enabled()) window_->activateWindow();
   });
   RaiseInStack(window_);
 }

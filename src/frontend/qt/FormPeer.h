@@ -12,12 +12,14 @@
 
 namespace qt {
 
+// Both are made while the form's constructor still runs: they keep the form
+// and read it only later.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(platform::Form& form);
+  explicit FormWindow(platform::Control& form);
   // The form is gone; the window only waits to be deleted.
   void Detach() { form_ = nullptr; }
-  platform::Form* Form() const { return form_; }
+  platform::Form* Form() const { return static_cast<platform::Form*>(form_); }
   // Runs a window change the model asked for, without reporting it back.
   template <class Change>
   void Apply(Change change) {
@@ -32,13 +34,13 @@ class FormWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  platform::Form* form_;
+  platform::Control* form_;
   bool applying_ = false;
 };
 
 class FormPeer : public platform::ControlPeer, public WidgetHolder {
  public:
-  explicit FormPeer(platform::Form& form);
+  explicit FormPeer(platform::Control& form);
   ~FormPeer() override;
   QWidget* Widget() const override { return window_; }
   void Changed(platform::Property property) override;
@@ -49,7 +51,9 @@ class FormPeer : public platform::ControlPeer, public WidgetHolder {
   void ApplyState();
   void ApplyVisible();
 
-  platform::Form& form_;
+  platform::Form& Model() const { return static_cast<platform::Form&>(control_); }
+
+  platform::Control& control_;
   QPointer<FormWindow> window_;
 };
 

@@ -32,11 +32,14 @@ std::int64_t SchedulerDriver::RealNow() const {
 }
 
 void SchedulerDriver::Pump() {
-  Dispatch([] {});
+  Dispatch([this] { platform::Scheduler::Instance().AdvanceTo(RealNow()); });
 }
 
 void SchedulerDriver::CatchUp() {
-  platform::Scheduler::Instance().AdvanceTo(RealNow());
+  auto& scheduler = platform::Scheduler::Instance();
+  std::int64_t now = RealNow();
+  std::int64_t due = scheduler.NextDue();
+  if (due < 0 || due > now) scheduler.AdvanceTo(now);
 }
 
 void SchedulerDriver::Rearm() {

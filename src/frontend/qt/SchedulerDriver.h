@@ -17,9 +17,10 @@ class SchedulerDriver : public QObject {
 
   // The clock time that real time has reached.
   std::int64_t RealNow() const;
-  // Fires every program timer due by now and answers the event.
+  // Fires every program timer due by now.
   void Pump();
-  // Moves the program's clock to real time, firing the timers due by then.
+  // Moves the program's clock to real time unless a timer is due by then
+  // (the wake-up fires it): an event about to be answered keeps its control.
   void CatchUp();
   // Sets the wake-up for the next due timer.
   void Rearm();
