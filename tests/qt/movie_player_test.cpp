@@ -1,6 +1,11 @@
 #include <QQmlPropertyMap>
+#include <memory>
+#include <string_view>
 
 #include "DesktopFixture.h"
+#include "platform/AudioLibrary.h"
+#include "platform/RecordingAudio.h"
+#include "platform/Trace.h"
 
 namespace desktoptest {
 namespace {
@@ -162,6 +167,30 @@ TEST_F(MoviePlayerTest, APlayerShowsTheMovieBehindItWhereItDrawsNothing) {
   EXPECT_EQ(shot.pixelColor(110, 225), rows.pixelColor(110, 225));
   EXPECT_NE(shot.pixelColor(110, 225), main.pixelColor(110, 225));
   delete player;
+}
+
+}  // namespace
+}  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+TEST_F(MoviePlayerTest, ASoundButtonPlaysItsFileThroughTheProgramsAudioEngine) {
+  WriteFile("Data/sound/word/dog.mp3", "not really sound");
+  platform::SetAudio(std::make_unique<platform::RecordingAudio>());
+  std::vector<std::string> heard;
+  platform::SetTraceSink([&](std::string_view subject, std::string_view event,
+                             const std::vector<std::string>& fields) {
+    if (subject == "audio") heard.push_back(std::string(event) + " " + fields.back());
+  });
+  auto* form = ShowDemo();
+  form->Flashbg.SetVariable("strsound", "file:///" + appDir() + "DATA/Sound/word/DOG.mp3");
+  Click(form->Flashbg, "sound", Qt::LeftButton);
+  platform::SetTraceSink(nullptr);
+  platform::SetAudio(nullptr);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0], "stream Data/sound/word/dog.mp3");
+  EXPECT_EQ(heard[1], "play 1");
 }
 
 }  // namespace
