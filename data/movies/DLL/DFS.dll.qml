@@ -32,10 +32,15 @@ Stage {
         scale: area.pressed ? 0.95 : area.containsMouse ? 1.05 : 1.0
         Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
 
-        // The software renderer draws a scaled rounded rectangle in nine
-        // pieces and can leave a hairline between them; this fills it.
+        // The software renderer draws a scaled rounded rectangle in pieces
+        // and can leave hairlines between them; these fill them.
         Rectangle {
             x: tile.radius - 2; y: tile.border.width
+            width: tile.width - 2 * x; height: tile.height - 2 * y
+            color: tile.color
+        }
+        Rectangle {
+            x: tile.border.width; y: tile.radius - 2
             width: tile.width - 2 * x; height: tile.height - 2 * y
             color: tile.color
         }

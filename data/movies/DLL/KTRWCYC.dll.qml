@@ -64,7 +64,9 @@ Stage {
         stage.opened = closed
         stage.won = false
         stage.rounds++
-        stage.openSome(1)
+        // The first square opens in the middle, where the animal is.
+        var middle = [5, 6, 9, 10]
+        stage.openTile(middle[Math.floor(Math.random() * middle.length)])
         reveal.restart()
     }
     function openTile(index) {
@@ -259,21 +261,36 @@ Stage {
                 readonly property bool isRight: stage.won && modelData === stage.answer
                 width: 290; height: 54
                 radius: 22
+                readonly property bool faded: stage.won && !choice.isRight
                 color: choice.isRight ? Theme.right
-                     : choice.isWrong ? Theme.disabled
+                     : choice.isWrong ? (choice.faded ? "#e4e0d8" : Theme.disabled)
+                     : choice.faded ? "#b9d3fb"
                      : pick.pressed ? Qt.darker("#3d8bfd", 1.15)
                      : pick.containsMouse ? Qt.lighter("#3d8bfd", 1.1) : "#3d8bfd"
-                border.color: choice.isRight ? "#1b5e20" : choice.isWrong ? "#a09a90" : "#2a62c9"
+                border.color: choice.isRight ? "#1b5e20" : choice.isWrong ? "#a09a90"
+                            : choice.faded ? "#9dbdf0" : "#2a62c9"
                 border.width: 3
-                opacity: stage.won && !choice.isRight ? 0.5 : 1
                 scale: choice.isRight ? 1.06 : pick.pressed ? 0.95 : 1
 
                 Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
 
+                // The software renderer draws a scaled rounded rectangle in
+                // pieces and can leave hairlines between them; these fill them.
+                Rectangle {
+                    x: choice.border.width; y: choice.radius - 2
+                    width: choice.width - 2 * x; height: choice.height - 2 * y
+                    color: choice.color
+                }
+                Rectangle {
+                    x: choice.radius - 2; y: choice.border.width
+                    width: choice.width - 2 * x; height: choice.height - 2 * y
+                    color: choice.color
+                }
+
                 Text {
                     anchors.centerIn: parent
                     text: (choice.isRight ? "🎉 " : choice.isWrong ? "❌ " : "") + modelData
-                    color: "white"
+                    color: choice.faded ? "#f4f8ff" : "white"
                     font.family: host.font("楷体")
                     font.pixelSize: 32
                     font.bold: true

@@ -17,13 +17,15 @@ Stage {
     readonly property var praise: ({ "mysoundwell": "right_0", "mysoundOK": "right_2", "verygood": "right_3" })
     readonly property var comfort: ({ "60down": "wrong_1", "jiayou": "wrong_2", "wrong": "wrong" })
 
-    property bool english: false
     property int chosen: -1
     property bool answered: false
     // Set when the child switched the language: the new prompt is read out
     // as soon as the form hands it over.
     property bool speakNextPrompt: false
 
+    readonly property string prompt: stage.value("txttimu")
+    // Chinese prompts are names in Chinese characters, English ones plain letters.
+    readonly property bool english: stage.prompt.trim() !== "" && !/[^\x00-\x7f]/.test(stage.prompt)
     readonly property bool correct: stage.answered && stage.chosen === stage.key
 
     function promptSound() {
@@ -37,6 +39,13 @@ Stage {
     }
     function speakPrompt() {
         host.playSound(host.resolve(stage.promptSound()))
+    }
+    function switchLanguage(toEnglish) {
+        if (toEnglish === stage.english)
+            stage.speakPrompt()
+        else
+            stage.speakNextPrompt = true
+        stage.send(toEnglish ? "btnenglish" : "btnchinese")
     }
     function choose(index) {
         if (stage.answered || stage.key < 0)
@@ -56,13 +65,11 @@ Stage {
         feedback.stop()
         stage.answered = false
         stage.chosen = -1
-        stage.english = stage.value("str_read").toLowerCase().indexOf("/sound/word/") >= 0
         stage.speakNextPrompt = false
         stage.speakPrompt()
         arrival.restart()
     }
 
-    readonly property string prompt: stage.value("txttimu")
     onPromptChanged: {
         if (stage.speakNextPrompt) {
             stage.speakNextPrompt = false
@@ -142,11 +149,7 @@ Stage {
             text: "中文"
             icon: stage.english ? "" : "✔️"
             tint: stage.english ? Theme.disabled : Theme.green
-            onClicked: {
-                stage.english = false
-                stage.speakNextPrompt = true
-                stage.send("btnchinese")
-            }
+            onClicked: stage.switchLanguage(false)
         }
         CommandButton {
             width: 114; height: 52
@@ -155,11 +158,7 @@ Stage {
             fontName: "Arial"
             icon: stage.english ? "✔️" : ""
             tint: stage.english ? Theme.blue : Theme.disabled
-            onClicked: {
-                stage.english = true
-                stage.speakNextPrompt = true
-                stage.send("btnenglish")
-            }
+            onClicked: stage.switchLanguage(true)
         }
     }
 
@@ -238,7 +237,7 @@ Stage {
                     name: stage.slots[index]
                     placeholder: "🖼️"
                 }
-                // The marks: a big smile on the right one; a cross on a wrong tap.
+                // The marks: party and thumbs up on the right one; a cross on a wrong tap.
                 Text {
                     visible: stage.answered && (tile.isKey || tile.isChosen)
                     anchors.right: parent.right
@@ -250,11 +249,12 @@ Stage {
                 }
                 Text {
                     visible: stage.answered && tile.isKey && stage.correct
-                    anchors.centerIn: parent
-                    text: "😀"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 6
+                    text: "👍"
                     font.family: host.font(Theme.fontName)
-                    font.pixelSize: 96
-                    opacity: 0.9
+                    font.pixelSize: 48
                     scale: visible ? 1 : 0.3
                     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
                 }
