@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "DesktopFixture.h"
 
 namespace desktoptest {
@@ -33,6 +35,19 @@ TEST_F(DesktopBackendTest, QueuedPicksAnswerThePictureDialog) {
   EXPECT_EQ(platform::App().PickPicture(nullptr, "选择图片", "PNG (*.png)|*.png"),
             std::optional<std::string>("/home/kid/me.png"));
   EXPECT_EQ(platform::App().PickPicture(nullptr, "选择图片", "PNG (*.png)|*.png"), std::nullopt);
+}
+
+TEST_F(DesktopBackendTest, AScriptWithNobodyToClickGetsTheHeadlessAnswers) {
+  backend.SetScripted([](const std::function<bool()>&) {});
+  // Were a real box shown, this closes it (and the answers below come out wrong).
+  QTimer::singleShot(2000, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  EXPECT_EQ(platform::App().MessageBox(nullptr, "再来一次吗？", "[ 数学 ]",
+                                       platform::MessageIcon::Question, MessageButtons::YesNo),
+            platform::mrYes);
+  EXPECT_EQ(platform::App().PickPicture(nullptr, "选择图片", "PNG (*.png)|*.png"), std::nullopt);
+  backend.SetScripted(nullptr);
 }
 
 TEST_F(DesktopBackendTest, PictureFiltersAndMessageTextsTakeQtsForms) {

@@ -159,10 +159,21 @@ std::unique_ptr<platform::ControlPeer> DesktopBackend::CreatePeer(platform::Cont
   return CreateControlPeer(control, parentWidget);
 }
 
+namespace {
+// A script on the offscreen platform has nobody to click a dialog: it gets
+// the headless answers (OK, and Cancel for the picture dialog).
+bool NobodyToAnswer(bool scripted) {
+  return scripted && QGuiApplication::platformName() == "offscreen";
+}
+}  // namespace
+
 int DesktopBackend::ShowMessage(const platform::MessageRequest& request) {
-  if (!answers_.empty()) {
-    int answer = answers_.front();
-    answers_.pop_front();
+  if (!answers_.empty() || NobodyToAnswer(static_cast<bool>(modalLoop_))) {
+    int answer = platform::mrOk;
+    if (!answers_.empty()) {
+      answer = answers_.front();
+      answers_.pop_front();
+    }
     return FitAnswer(answer, request.buttons);
   }
   QMessageBox box(IconOf(request.icon), QString::fromStdString(request.caption),
@@ -179,6 +190,7 @@ std::optional<std::string> DesktopBackend::PickPicture(const platform::PictureRe
     picks_.pop_front();
     return pick;
   }
+  if (NobodyToAnswer(static_cast<bool>(modalLoop_))) return std::nullopt;
   QString file = QFileDialog::getOpenFileName(DialogParent(request.owner),
                                               QString::fromStdString(request.title), QString(),
                                               DialogFilter(request.filter));
