@@ -1,3 +1,4 @@
+#include <QIcon>
 #include <QTimer>
 
 #include "DesktopFixture.h"
@@ -61,6 +62,19 @@ TEST_F(DesktopBackendTest, TheScreenIsThePrimaryScreen) {
   platform::Rect model = platform::App().Screen();
   EXPECT_EQ(QRect(model.left, model.top, model.width, model.height), screen);
   EXPECT_GT(model.width, 0);
+}
+
+}  // namespace
+}  // namespace desktoptest
+
+namespace desktoptest {
+namespace {
+
+TEST_F(DesktopBackendTest, TheProgramsIconIsBuiltIn) {
+  QImage icon = QIcon(":/qinghe/qinghe.svg").pixmap(64, 64).toImage();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.pixelColor(32, 32).alpha(), 255);
+  EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);  // rounded corners
 }
 
 }  // namespace
