@@ -96,6 +96,26 @@ Stage {
         title: "看图练一练 " + stage.value("strbiaoti")
         icon: "✏️"
         tint: "#ec6aa0"
+        exitCommand: ""
+
+        // Leaving drops an answer still on show, so no question is drawn
+        // (and read out) behind the child's back.
+        CommandButton {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            height: 48
+            fontSize: 22
+            icon: "⬅️"
+            text: "返回"
+            tint: Qt.darker("#ec6aa0", 1.25)
+            onClicked: {
+                feedback.stop()
+                stage.answered = false
+                stage.chosen = -1
+                stage.send("btnexit")
+            }
+        }
     }
 
     // The prompt.
