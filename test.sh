@@ -1,7 +1,36 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test, in stages that each stop the script
+# when they fail:
+#   1. the normal build (desktop and data folder) and its tests;
+#   2. the same tests under AddressSanitizer (leaks included) and
+#      UndefinedBehaviorSanitizer (build-asan, no desktop, no data build);
+#   3. a short run of every fuzz target (build-fuzz, clang + libFuzzer);
+#   4. 100,000 monkey steps under the sanitizers.
+# QINGHE_QUALITY=0 runs the first stage only; FUZZ_SECONDS and MONKEY_STEPS
+# change the length of stages 3 and 4.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+
+timings=()
+stage() {
+  local name="$1"
+  shift
+  local started=$SECONDS
+  echo "=== $name"
+  "$@"
+  timings+=("$(printf '%-28s %4ds' "$name" $((SECONDS - started)))")
+}
+report() {
+  echo "=== stage times"
+  printf '%s\n' "${timings[@]}"
+}
+trap report EXIT
+
 export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
+stage "set-up and build" bash scripts/setup.sh
+stage "tests" ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
+if [ "${QINGHE_QUALITY:-1}" != 0 ]; then
+  stage "sanitizer build and tests" bash scripts/sanitize.sh
+  stage "fuzzing" bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+  stage "monkey" bash scripts/monkey.sh "${MONKEY_STEPS:-100000}"
+fi
