@@ -82,6 +82,8 @@ void SetUpApplication(const std::string& appDir) {
   app.SetAppDir(appDir);
   // No sound device: the engine plays silently and the program runs on.
   platform::SetAudio(std::make_unique<platform::OpenALAudio>());
+  // A child should not meet the same first question at every start.
+  platform::Randomize();
 }
 
 int RunScript(DesktopBackend& backend, const std::string& scriptPath) {
