@@ -33,6 +33,7 @@ Tfrmset::Tfrmset()
   SetClientWidth(631);
   SetClientHeight(386);
   SetFont({"宋体", 19, 0x000000, false});
+  Label1.Centered = true;
   Label1.SetCaption("软件设置");
   Label1.SetFont({"宋体", 19, 0x0000FF, true});
   Label1.SetBounds(0, 12, 631, 28);
@@ -46,6 +47,7 @@ Tfrmset::Tfrmset()
       "如果启用无闪模式，进入软件各界面正常，\r\n\r\n那么建议启用，否则请重新将本设置取消。");
   CheckBox2.ShowHint = true;
   CheckBox2.SetVisible(false);
+  Label2.Centered = true;
   Label2.SetCaption("小提示");
   Label2.SetFont({"宋体", 19, 0x008000, true});
   Label2.SetBounds(0, 176, 631, 28);

@@ -134,6 +134,8 @@ class Label : public Control {
  public:
   Label(Control* parent, std::string name) : Control(parent, std::move(name), ControlKind::Label) {}
   bool Transparent = false;
+  // Set before the caption: a heading centred across the label's width.
+  bool Centered = false;
 };
 
 class Panel : public Control {

@@ -68,6 +68,8 @@ class LabelPeer : public Peer<QLabel> {
  protected:
   bool Own(Property property) override {
     if (property == Property::Caption) {
+      bool centered = static_cast<platform::Label&>(Model()).Centered;
+      View()->setAlignment((centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
       View()->setText(Text(Model().Caption()));
     } else if (property == Property::Color) {
       Binding().ApplyBackground(!static_cast<platform::Label&>(Model()).Transparent);
