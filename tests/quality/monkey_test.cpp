@@ -109,6 +109,18 @@ TEST(Monkey, FindsAProfileEntryTheProgramDropped) {
       << run.result.problem;
 }
 
+TEST(Monkey, FindsALineNoWriteCouldHaveMade) {
+  TempAppDir dir;
+  dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\n");
+  FaultyMenu::fault = [&dir](FaultyMenu&) {
+    dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\n\x01\x02 half a line");
+  };
+  MonkeyRun run = Monkey(dir, 9, 3000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_NE(run.result.problem.find("a line the program cannot have written"), std::string::npos)
+      << run.result.problem;
+}
+
 TEST(Monkey, ReportsAnExceptionThatEscapesAHandler) {
   TempAppDir dir;
   FaultyMenu::fault = [](FaultyMenu&) { throw std::out_of_range("row 7 of 3"); };
@@ -130,6 +142,53 @@ TEST(Monkey, StartsTheProgramAgainWhenTheMainFormCloses) {
   EXPECT_EQ(
       replay.rfind("# qinghe monkey, seed 7, start " + std::to_string(run.result.restarts), 0), 0u)
       << "the replay holds the steps since the last start";
+}
+
+// A main form that never closes and asks with a modal dialog.
+class Dialog : public platform::Form {
+ public:
+  Dialog() : platform::Form("frmAsk"), Button5(this, "Button5") {
+    SetBounds(100, 100, 300, 200);
+    Button5.SetBounds(10, 10, 80, 30);
+    Button5.OnClick = [this] { SetModalResult(platform::mrOk); };
+  }
+  platform::Button Button5;
+};
+
+class AskingMenu : public services::ActivityForm {
+ public:
+  AskingMenu() : ActivityForm("frmAsking") {
+    SetBounds(0, 0, 800, 600);
+    Table().On("btnask", [](const std::string&) {
+      if (auto* dialog = App().FindForm("frmAsk")) dialog->ShowModal();
+    });
+  }
+  void FormClose(platform::CloseAction& action) override { action = platform::CloseAction::None; }
+};
+
+void StartAsking() {
+  App().CreateForm<AskingMenu>()->Show();
+  App().CreateForm<Dialog>();
+}
+
+TEST(Monkey, AModalFormTakesTheNextStepsAndTheReplayDoesTheSame) {
+  TempAppDir dir;
+  MonkeyRun run = Monkey(dir, 10, 3000, StartAsking);
+  ASSERT_TRUE(run.result.ok) << run.log;
+  ASSERT_EQ(run.result.restarts, 0);
+  EXPECT_GT(run.result.modalForms, 10);
+  headless::SessionOptions options;
+  options.appDir = dir.Path();
+  options.seed = 10;
+  auto again = scriptcheck::Run(Read(run.result.replayPath), StartAsking, options);
+  ASSERT_TRUE(again.ok) << again.error.message;
+  long modals = 0, okays = 0;
+  for (const std::string& line : again.lines) {
+    modals += line.find("\tfrmAsk\tmodal\t") != std::string::npos;
+    okays += line.find("\tfrmAsk\tmodal\t1") != std::string::npos;
+  }
+  EXPECT_EQ(modals, run.result.modalForms);
+  EXPECT_GT(okays, 0) << "some dialogs were answered with their button";
 }
 
 TEST(Monkey, OneSeedGivesTheSameSteps) {

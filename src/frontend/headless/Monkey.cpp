@@ -129,6 +129,16 @@ std::string AsStored(const std::string& value) {
   return text;
 }
 
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 // Every section and key of the file with the names as written, first one wins.
 std::map<SettingKey, std::pair<std::string, std::string>> KeysIn(const std::string& path) {
   std::map<SettingKey, std::pair<std::string, std::string>> keys;
@@ -265,6 +275,7 @@ class Monkey {
   std::string WaitStep();
   std::string AnswerStep();
   std::string PickStep();
+  void FindPictures();
   std::string Argument();
 
   int Below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -288,6 +299,7 @@ class Monkey {
   // What the program saved, and the entries the file held before the first start.
   std::map<SettingKey, std::string> saved_;
   std::map<SettingKey, std::string> original_;
+  std::set<std::string> originalLines_;
   // Movie variables the program set or read, by movie.
   std::map<std::string, std::set<std::string>> variables_;
   std::set<std::string> allWords_;
@@ -295,7 +307,24 @@ class Monkey {
   std::vector<std::string> pictures_;
   // Form names, the one shown last at the end: a window shown later lies on top.
   std::vector<std::string> shown_;
+  std::set<std::string> windowsShown_;
 };
+
+// Pictures a child might pick for the photo card: some from the data folder.
+void Monkey::FindPictures() {
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator entry(
+      platform::App().AppDir() + "Data", std::filesystem::directory_options::skip_permission_denied,
+      error);
+  for (;
+       !error && entry != std::filesystem::recursive_directory_iterator() && pictures_.size() < 20;
+       entry.increment(error)) {
+    std::string extension = LowerAscii(entry->path().extension().string());
+    if (extension == ".png" || extension == ".jpg" || extension == ".bmp") {
+      pictures_.push_back(entry->path().string());
+    }
+  }
+}
 
 MonkeyResult Monkey::Run() {
   InstallCrashNote();
@@ -308,13 +337,8 @@ MonkeyResult Monkey::Run() {
     std::string value = platform::IniFile(settings).ReadString(names.first, names.second, kMissing);
     if (value != kMissing) original_[key] = value;
   }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(
-           options_.session.appDir, std::filesystem::directory_options::skip_permission_denied)) {
-    std::string extension = LowerAscii(entry.path().extension().string());
-    if (extension == ".png" || extension == ".jpg" || extension == ".bmp") {
-      if (pictures_.size() < 20) pictures_.push_back(entry.path().string());
-    }
-  }
+  for (const std::string& line : LinesOf(settings)) originalLines_.insert(line);
+  FindPictures();
   Restart();
   while (result_.ok && result_.performed < options_.steps) StepAndCheck();
   if (result_.ok) CheckSettings();
@@ -322,8 +346,10 @@ MonkeyResult Monkey::Run() {
   Observe();
   if (result_.ok) {
     log_ << "monkey: " << result_.performed << " steps, " << result_.restarts << " restarts, "
-         << wordsSent_.size() << " of " << allWords_.size() << " command words sent, "
-         << result_.settingsChecked << " saved settings found again\n";
+         << windowsShown_.size() << " windows shown, " << wordsSent_.size() << " of "
+         << allWords_.size() << " command words sent, " << result_.messageBoxes
+         << " message boxes, " << result_.modalForms << " modal forms, " << result_.settingsChecked
+         << " saved settings found again\n";
   }
   crashNote[0] = '\0';
   return result_;
@@ -400,19 +426,21 @@ void Monkey::Observe() {
   std::istringstream lines(transcript_.str());
   transcript_.str({});
   for (std::string line; std::getline(lines, line);) {
-    if (line.find("\tini\twrite\t") != std::string::npos) {
-      std::vector<std::string> f = TabFields(line);
-      if (f.size() >= 6) saved_[{LowerAscii(f[3]), LowerAscii(f[4])}] = f[5];
-    } else if (line.find("\tshow") != std::string::npos) {
-      std::vector<std::string> f = TabFields(line);
-      if (f.size() == 3 && f[2] == "show") {
-        std::erase(shown_, f[1]);
-        shown_.push_back(f[1]);
-      }
-    } else if (line.find("\tget\t") != std::string::npos ||
-               line.find("\tset\t") != std::string::npos) {
-      std::vector<std::string> f = TabFields(line);
-      if (f.size() >= 4 && variables_[f[1]].size() < 200) variables_[f[1]].insert(f[3]);
+    std::vector<std::string> f = TabFields(line);
+    if (f.size() < 3) continue;
+    const std::string& event = f[2];
+    if (event == "write" && f[1] == "ini" && f.size() >= 6) {
+      saved_[{LowerAscii(f[3]), LowerAscii(f[4])}] = f[5];
+    } else if (event == "show") {
+      std::erase(shown_, f[1]);
+      shown_.push_back(f[1]);
+      windowsShown_.insert(f[1]);
+    } else if ((event == "get" || event == "set") && f.size() >= 4) {
+      if (variables_[f[1]].size() < 200) variables_[f[1]].insert(f[3]);
+    } else if (event == "msgbox") {
+      ++result_.messageBoxes;
+    } else if (event == "modal") {
+      ++result_.modalForms;
     }
   }
 }
@@ -465,6 +493,16 @@ void Monkey::CheckScreen() {
 }
 
 void Monkey::CheckSettings() {
+  // Every line is one the file held before, or one of the two kinds a write makes.
+  for (const std::string& line : LinesOf(SettingsPath())) {
+    std::string text = TrimBlanks(line);
+    bool section = !text.empty() && text.front() == '[' && text.back() == ']';
+    bool entry = text.find('=') != std::string::npos && text.front() != '=';
+    if (!section && !entry && !originalLines_.count(line)) {
+      Fail("Set.ini holds a line the program cannot have written: '" + line + "'");
+      return;
+    }
+  }
   std::map<SettingKey, std::string> expected = original_;
   for (const auto& [key, value] : saved_) expected[key] = AsStored(value);
   auto names = KeysIn(SettingsPath());

@@ -32,7 +32,9 @@ struct MonkeyResult {
   long performed = 0;
   int restarts = 0;
   long settingsChecked = 0;  // saved settings found again in the file
-  std::string problem;       // empty when ok
+  long messageBoxes = 0;
+  long modalForms = 0;
+  std::string problem;  // empty when ok
   std::string replayPath;
 };
 
