@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "platform/Application.h"
@@ -45,6 +47,18 @@ class ScratchDir {
 
  private:
   std::filesystem::path root_;
+};
+
+// A stream that formats and drops, for transcripts no one reads.
+class NullStream : public std::ostream {
+ public:
+  NullStream() : std::ostream(&buffer_) {}
+
+ private:
+  struct Drop : std::streambuf {
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  } buffer_;
 };
 
 // One scratch directory for the whole run, removed at exit.
