@@ -84,6 +84,14 @@ TEST(Monkey, FindsAWindowLeftOffTheScreenAndLeavesAScriptThatReplaysIt) {
       << "the replay ends where the monkey stopped";
 }
 
+TEST(Monkey, FindsAMainFormFreedWithoutEndingTheProgram) {
+  TempAppDir dir;
+  FaultyMenu::fault = [](FaultyMenu& menu) { menu.Release(); };
+  MonkeyRun run = Monkey(dir, 11, 2000);
+  ASSERT_FALSE(run.result.ok);
+  EXPECT_EQ(run.result.problem, "the main form is gone while the program runs on");
+}
+
 TEST(Monkey, FindsASavedSettingThatDidNotStay) {
   TempAppDir dir;
   dir.Write("Data/self/Set.ini", "[UserSet]\r\nUser_Name=kept\r\n");

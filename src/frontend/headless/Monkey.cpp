@@ -481,6 +481,10 @@ bool Monkey::SomethingOnScreen() const {
 
 // Parking and getting back take a 20 ms timer: a window may be away for that long.
 void Monkey::CheckScreen() {
+  if (!platform::App().MainForm()) {
+    Fail("the main form is gone while the program runs on");
+    return;
+  }
   if (SomethingOnScreen()) return;
   Perform("wait 100");
   if (!result_.ok || session_->Terminated() || SomethingOnScreen()) return;

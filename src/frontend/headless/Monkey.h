@@ -3,9 +3,10 @@
 // program — every command word the live forms know, junk arguments and movie
 // variables, clicks, keys, list rows, drags, window buttons, waits and dialog
 // answers — written as script lines and run through the script runner. After
-// every step the program must still show something on the screen; when the
-// main form closes the program starts again; the settings file must keep what
-// was last saved. A problem stops the run with the seed and the last steps.
+// every step the program must still have its main form and show something on
+// the screen; when the main form closes the program starts again; the
+// settings file must keep what was last saved. A problem stops the run with
+// the seed and the last steps.
 #include <cstdint>
 #include <functional>
 #include <ostream>
