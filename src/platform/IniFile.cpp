@@ -112,6 +112,9 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   close(fd);
+  // A parent may save the file from an editor as UTF-8 with a byte-order
+  // mark: read it as such; the next write stores it in the program's code page.
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes = Utf8ToGbkLossy(bytes.substr(3));
   return true;
 }
 

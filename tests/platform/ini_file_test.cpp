@@ -156,6 +156,16 @@ TEST_F(IniFileTest, ChineseTextIsStoredAsCodePage936Bytes) {
   EXPECT_EQ(ini.ReadString("UserSet", "User_Name", ""), "乐乐?");
 }
 
+TEST_F(IniFileTest, AFileSavedAsUtf8WithAByteOrderMarkReadsAndIsRewrittenInCodePage936) {
+  dir.Write("Data/self/Set.ini", "\xEF\xBB\xBF[UserSet]\r\nUser_Name=小明\r\nbFullScreen=0\r\n");
+  platform::IniFile ini(SetIni());
+  EXPECT_EQ(ini.ReadString("UserSet", "User_Name", ""), "小明");
+  EXPECT_FALSE(ini.ReadBool("UserSet", "bFullScreen", true));
+  ini.WriteString("UserSet", "User_Age", "5");
+  EXPECT_EQ(dir.Read("Data/self/Set.ini"),
+            "[UserSet]\r\nUser_Name=\xD0\xA1\xC3\xF7\r\nbFullScreen=0\r\nUser_Age=5\r\n");
+}
+
 TEST_F(IniFileTest, ACrashBeforeTheRenameLeavesTheOldFile) {
   platform::IniFile ini(SetIni());
   ini.WriteInteger("JZW", "icur", 1);
