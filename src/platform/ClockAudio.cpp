@@ -56,7 +56,8 @@ std::uint32_t ClockAudio::StreamCreateFile(const std::string& utf8Path, std::uin
     return 0;
   }
   Stream stream;
-  if (!prober_(path, stream.info) || stream.info.rate <= 0 || stream.info.channels <= 0) {
+  if (!prober_(path, stream.info) || stream.info.rate <= 0 || stream.info.channels <= 0 ||
+      stream.info.frames <= 0) {
     error_ = kAudioErrorFormat;
     return 0;
   }

@@ -125,7 +125,8 @@ std::vector<Damage> Damages() {
        [](const TempAppDir& d) {
          Replace(d, kSettingsFile, "\xEF\xBB\xBF[UserSet]\r\nUser_Name=小明\r\nbFullScreen=1\r\n");
        },
-       "", 3, true},
+       // Read as UTF-8; a save rewrites the file in code page 936.
+       "小明", 3, false},
       {"SettingsIsAFolder", [](const TempAppDir& d) { MakeFolder(d, kSettingsFile); }, "", 3,
        false},
       {"SelfFolderMissing", [](const TempAppDir& d) { fs::remove_all(d.Root() / "Data/self"); }, "",
