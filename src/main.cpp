@@ -12,6 +12,7 @@
 #include "app/Program.h"
 #include "frontend/headless/HeadlessSession.h"
 #include "frontend/headless/Monkey.h"
+#include "platform/DataPath.h"
 #include "platform/Guard.h"
 
 #ifdef QINGHE_HAVE_DESKTOP
@@ -79,15 +80,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 int RunMonkey(const Options& options) {
   headless::MonkeyOptions monkey;
   monkey.steps = options.monkeySteps;
@@ -103,7 +95,7 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   std::string text;
-  if (!ReadFile(options.script, text)) {
+  if (!platform::ReadWholeFile(options.script, text)) {
     std::cerr << "qinghe: cannot read script " << options.script << "\n";
     return 2;
   }

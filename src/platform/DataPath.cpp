@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "platform/Application.h"
@@ -135,6 +137,15 @@ std::string RelativeToAppDir(const std::string& path) {
   std::string base = AppDirNormalised();
   if (StartsWithNoCase(normal, base)) normal = normal.substr(base.size());
   return normal;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  bytes = buffer.str();
+  return true;
 }
 
 void ForgetDirectoryCache() {

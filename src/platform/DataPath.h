@@ -18,6 +18,8 @@ std::string DataPath(const std::string& relative);
 // The path relative to the application directory with "/" separators, as the
 // transcript shows it; other paths unchanged.
 std::string RelativeToAppDir(const std::string& path);
+// The whole file as bytes; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
 // Drops the resolver's directory cache (tests that create files call it).
 void ForgetDirectoryCache();
 

@@ -24,20 +24,12 @@
 #include "frontend/qt/SchedulerDriver.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
+#include "platform/DataPath.h"
 #include "platform/OpenALAudio.h"
 #include "platform/Random.h"
 
 namespace qt {
 namespace {
-
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 // A script run without any display runs on Qt's offscreen platform, with the
 // screen size of --screen W H (1366 x 768 by default). Returns the
@@ -88,7 +80,7 @@ void SetUpApplication(const std::string& appDir) {
 
 int RunScript(DesktopBackend& backend, const std::string& scriptPath) {
   std::string text;
-  if (!ReadText(scriptPath, text)) {
+  if (!platform::ReadWholeFile(scriptPath, text)) {
     std::cerr << "qinghe: cannot read script " << scriptPath << "\n";
     return 2;
   }
