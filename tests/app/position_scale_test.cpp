@@ -11,6 +11,21 @@
 
 namespace {
 
+// A fresh program on a screen of the given size, for as long as it lives.
+struct OnScreen {
+  OnScreen(int width, int height)
+      : session(
+            transcript, [] {}, Options(width, height)) {}
+  static headless::SessionOptions Options(int width, int height) {
+    headless::SessionOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+  }
+  std::ostringstream transcript;
+  headless::HeadlessSession session;
+};
+
 struct PlaceCase {
   const char* mode;
   int screenWidth, screenHeight, stageHeight;
@@ -22,12 +37,7 @@ class PlaceScaledTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceScaledTest, GivesTheStageRectangleOnScreen) {
   const PlaceCase& c = GetParam();
-  std::ostringstream transcript;
-  headless::SessionOptions options;
-  options.screenWidth = c.screenWidth;
-  options.screenHeight = c.screenHeight;
-  headless::HeadlessSession session(
-      transcript, [] {}, options);
+  OnScreen screen(c.screenWidth, c.screenHeight);
   app::Shell().ScreenMode = c.mode;
   app::Shell().StageHeight = c.stageHeight;
   platform::Form form("frmTest");
@@ -65,12 +75,7 @@ class ApplyScreenModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ApplyScreenModeTest, SizesAndPlacesTheForm) {
   const ModeCase& c = GetParam();
-  std::ostringstream transcript;
-  headless::SessionOptions options;
-  options.screenWidth = c.screenWidth;
-  options.screenHeight = c.screenHeight;
-  headless::HeadlessSession session(
-      transcript, [] {}, options);
+  OnScreen screen(c.screenWidth, c.screenHeight);
   app::Shell().ScreenMode = c.mode;
   app::Shell().WindowClientWidth = 1336;
   app::Shell().WindowClientHeight = 835;
