@@ -2,16 +2,16 @@
 
 #include <initializer_list>
 
-#include "app/UMain.h"
-#include "activities/pictures/UKtrw.h"
-#include "activities/pictures/U_PubForm.h"
-#include "activities/pictures/Uktrw_lianxi.h"
-#include "activities/pictures/Uktrwall.h"
-#include "app/USet.h"
-#include "app/frmsplash.h"
+#include "app/MainMenu.h"
+#include "activities/pictures/PictureMenu.h"
+#include "activities/pictures/GuessingGame.h"
+#include "activities/pictures/PicturePractice.h"
+#include "activities/pictures/CardBrowser.h"
+#include "app/SettingsForm.h"
+#include "app/Splash.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
-#include "services/frminfo.h"
+#include "services/WrongAnswerBox.h"
 
 namespace app {
 
@@ -39,30 +39,30 @@ struct StartStep {
 // The long-lived forms in the order start-up creates them, with the progress
 // shown after each group.
 const StartStep StartSteps[] = {
-    {{{"frmKtrw", &Make<pictures::TfrmKtrw>}, {"frmdzg", nullptr}}, {50}},
+    {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", nullptr}}, {50}},
     {{{"frmjzw", nullptr}, {"frmszj", nullptr}}, {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
     {{{"frmyygj", nullptr}, {"frmbcgg", nullptr}}, {65}},
-    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::Tfrmktrw_lianxi>}}, {70}},
-    {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::Tfrmktrwall>}}, {75}},
+    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}}, {70}},
+    {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", nullptr}}, {80}},
-    {{{"frm_PubForm", &Make<pictures::Tfrm_PubForm>}}, {83}},
+    {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},
     {{{"frmXGS_Prac", nullptr}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},
-    {{{"frmset", &Make<Tfrmset>}}, {95, 98}},
-    {{{"frminfo", &Make<Tfrminfo>}}, {100}},
+    {{{"frmset", &Make<SettingsForm>}}, {95, 98}},
+    {{{"frminfo", &Make<WrongAnswerBox>}}, {100}},
 };
 
 }  // namespace
 
 void StartProgram() {
   auto& app = App();
-  auto* splash = app.Create<Tfrmsplash>();
+  auto* splash = app.Create<Splash>();
   splash->ProgressBar1.SetPosition(10);
   splash->Show();
   app.Title = "青禾书童";
   splash->ProgressBar1.SetPosition(20);
-  auto* main = app.CreateForm<TfrmMain>();
+  auto* main = app.CreateForm<MainMenu>();
   splash->ProgressBar1.SetPosition(45);
   for (const StartStep& step : StartSteps) {
     for (const LongLivedForm& form : step.forms) {

@@ -1,7 +1,7 @@
 #include "services/ActivityForm.h"
 
-#include "app/Position_Scale.h"
-#include "app/Shell.h"
+#include "services/WindowPlacement.h"
+#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "services/MovieTable.h"
@@ -46,7 +46,7 @@ void ActivityForm::LoadIdleMovie() {
 }
 
 void ActivityForm::ApplyFlickerFree() {
-  SetDoubleBuffered(app::Shell().FlickerFreeFlag);
+  SetDoubleBuffered(services::Shell().FlickerFreeFlag);
 }
 
 void ActivityForm::FocusMovie() {
@@ -83,13 +83,13 @@ void ActivityForm::Unpark(platform::Form* opener) {
   platform::guarded([&] {
     if (!opener || !platform::App().Alive(opener)) return;
     if (auto* activity = dynamic_cast<ActivityForm*>(opener)) activity->tim_form.SetEnabled(false);
-    if (Parked(*opener)) app::Park(*opener);
+    if (Parked(*opener)) services::Park(*opener);
   });
 }
 
 void ActivityForm::tim_formTimer() {
   tim_form.SetEnabled(false);
-  if (Visible() && !Parked(*this)) app::Park(*this);
+  if (Visible() && !Parked(*this)) services::Park(*this);
 }
 
 }  // namespace services

@@ -16,6 +16,12 @@ struct MovieEntry {
 const MovieEntry* FindMovieEntry(const std::string& form);
 
 // The movie a form loads to silence its own when it closes.
-inline constexpr const char* IdleMovie = "Data\\systxt\\key.swf";
+inline constexpr const char* IdleMovie =
+#define MOVIE(form, path, load, source)
+#define IDLE_MOVIE(path, source) path
+#include "services/MovieTable.inc"
+#undef MOVIE
+#undef IDLE_MOVIE
+    ;
 
 }  // namespace services

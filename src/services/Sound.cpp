@@ -1,6 +1,6 @@
 #include "services/Sound.h"
 
-#include "app/Shell.h"
+#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
 #include "platform/DataPath.h"
@@ -38,7 +38,7 @@ void StopSound() {
 }
 
 void StartBackgroundMusic() {
-  app::ShellState& shell = app::Shell();
+  services::ShellState& shell = services::Shell();
   platform::guarded([&] {
     platform::AudioLibrary& audio = platform::Audio();
     audio.StreamFree(shell.BackgroundMusicChannel);
@@ -51,25 +51,25 @@ void StartBackgroundMusic() {
 }
 
 void TurnBackgroundMusicOff() {
-  platform::guarded([] { platform::Audio().ChannelStop(app::Shell().BackgroundMusicChannel); });
-  app::Shell().BackgroundMusicOn = false;
+  platform::guarded([] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
+  services::Shell().BackgroundMusicOn = false;
 }
 
 void TurnBackgroundMusicOn() {
   platform::guarded(
-      [] { platform::Audio().ChannelPlay(app::Shell().BackgroundMusicChannel, false); });
-  app::Shell().BackgroundMusicOn = true;
+      [] { platform::Audio().ChannelPlay(services::Shell().BackgroundMusicChannel, false); });
+  services::Shell().BackgroundMusicOn = true;
 }
 
 void PauseBackgroundMusic() {
-  if (!app::Shell().BackgroundMusicOn) return;
-  platform::guarded([] { platform::Audio().ChannelStop(app::Shell().BackgroundMusicChannel); });
+  if (!services::Shell().BackgroundMusicOn) return;
+  platform::guarded([] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
 }
 
 void ResumeBackgroundMusic() {
-  if (!app::Shell().BackgroundMusicOn) return;
+  if (!services::Shell().BackgroundMusicOn) return;
   platform::guarded(
-      [] { platform::Audio().ChannelPlay(app::Shell().BackgroundMusicChannel, false); });
+      [] { platform::Audio().ChannelPlay(services::Shell().BackgroundMusicChannel, false); });
 }
 
 void PlayFeedback(const FeedbackSounds& sounds, bool right) {

@@ -1,4 +1,4 @@
-#include "app/Shell.h"
+#include "services/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "../ScriptCheck.h"
 #include "../TempAppDir.h"
 #include "app/Program.h"
-#include "app/UMulu.h"
+#include "services/Catalogue.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -244,7 +244,7 @@ class TestCards : public services::ActivityForm, public services::CatalogueRecei
  public:
   TestCards() : ActivityForm("frmktrwall") {
     Table().On("btnmulu",
-               [this](const std::string&) { app::OpenCatalogue(*this, "认识动物", "看图认物"); });
+               [this](const std::string&) { services::OpenCatalogue(*this, "认识动物", "看图认物"); });
   }
   int ItemCount() override { return 5; }
   void SetItemIndex(int value) override { index = value; }

@@ -7,7 +7,7 @@
 #include "../TempAppDir.h"
 #include "ContentBuild.h"
 #include "platform/TextEncoding.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ContentXml.h"
 #include "MediaLists.h"
 #include "OutputFile.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

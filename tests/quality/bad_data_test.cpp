@@ -15,7 +15,7 @@
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/TextEncoding.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../ScriptCheck.h"
-#include "app/Position_Scale.h"
-#include "app/Shell.h"
+#include "services/WindowPlacement.h"
+#include "services/Shell.h"
 #include "platform/Application.h"
 #include "services/ActivityForm.h"
 
@@ -19,7 +19,7 @@ class TestActivity : public services::ActivityForm {
     Table().On("btnsay", [this](const std::string& args) { Flashbg.SetVariable("said", args); });
   }
   void FormShow() override {
-    app::ApplyScreenMode(*this);
+    services::ApplyScreenMode(*this);
     LoadMovieFile("Data\\DLL\\TEST.dll");
     Flashbg.SetVariable("strname", "小狗");
     Flashbg.TCallFrame("_root", 0);
@@ -38,13 +38,13 @@ class TestMenu : public services::ActivityForm {
     Table().On("btnExit", [this](const std::string&) { Close(); });
   }
   void FormCreate() override { InstallRightClickFilter(); }
-  void FormShow() override { app::ApplyScreenMode(*this); }
+  void FormShow() override { services::ApplyScreenMode(*this); }
 };
 
 void StartTwoMenus() {
-  app::Shell().ScreenMode = "NotFullScreen";
-  app::Shell().WindowClientWidth = 960;
-  app::Shell().WindowClientHeight = 600;
+  services::Shell().ScreenMode = "NotFullScreen";
+  services::Shell().WindowClientWidth = 960;
+  services::Shell().WindowClientHeight = 600;
   App().CreateForm<TestMenu>("frmMenuA")->Show();
   App().CreateForm<TestMenu>("frmMenuB")->Show();
   App().CreateForm<TestActivity>();
@@ -138,7 +138,7 @@ cmd frmTestAct btnexit
 )",
                               [] {
                                 StartTwoMenus();
-                                app::Shell().ScreenMode = "FullScreen";
+                                services::Shell().ScreenMode = "FullScreen";
                               });
   ASSERT_TRUE(run.ok) << run.error.message;
   EXPECT_TRUE(scriptcheck::InOrder(

@@ -7,7 +7,7 @@
 
 #include "../ScriptCheck.h"
 #include "../TempAppDir.h"
-#include "app/Shell.h"
+#include "services/Shell.h"
 #include "frontend/headless/HeadlessSession.h"
 #include "platform/AudioLibrary.h"
 #include "platform/Random.h"
@@ -93,17 +93,17 @@ TEST_F(SoundTest, ASecondSoundCutsOffTheFirst) {
 
 TEST_F(SoundTest, BackgroundMusicStopsAndPlaysOnTheSameStream) {
   services::StartBackgroundMusic();
-  std::uint32_t music = app::Shell().BackgroundMusicChannel;
+  std::uint32_t music = services::Shell().BackgroundMusicChannel;
   std::string m = std::to_string(music);
   ASSERT_NE(music, 0u);
-  EXPECT_TRUE(app::Shell().BackgroundMusicOn);
+  EXPECT_TRUE(services::Shell().BackgroundMusicOn);
   session->Wait(1000);
   services::TurnBackgroundMusicOff();  // "btnCloseMusic"
-  EXPECT_FALSE(app::Shell().BackgroundMusicOn);
+  EXPECT_FALSE(services::Shell().BackgroundMusicOn);
   session->Wait(5000);
   services::TurnBackgroundMusicOn();  // "btnOpenMusic"
-  EXPECT_TRUE(app::Shell().BackgroundMusicOn);
-  EXPECT_EQ(app::Shell().BackgroundMusicChannel, music);
+  EXPECT_TRUE(services::Shell().BackgroundMusicOn);
+  EXPECT_EQ(services::Shell().BackgroundMusicChannel, music);
   EXPECT_EQ(Position(music), kSecond);  // resumed where it stopped
   session->Wait(12000);                 // past the end: it loops
   EXPECT_EQ(Position(music), 3 * kSecond);
@@ -116,7 +116,7 @@ TEST_F(SoundTest, BackgroundMusicStopsAndPlaysOnTheSameStream) {
 
 TEST_F(SoundTest, ActivitiesLeaveMusicThatWasSwitchedOffAlone) {
   services::StartBackgroundMusic();
-  std::string m = std::to_string(app::Shell().BackgroundMusicChannel);
+  std::string m = std::to_string(services::Shell().BackgroundMusicChannel);
   services::PauseBackgroundMusic();  // an activity with its own sound is shown
   session->Wait(100);
   services::ResumeBackgroundMusic();  // and closed
@@ -127,7 +127,7 @@ TEST_F(SoundTest, ActivitiesLeaveMusicThatWasSwitchedOffAlone) {
   services::PauseBackgroundMusic();
   services::ResumeBackgroundMusic();
   EXPECT_EQ(Transcript().lines.size(), before);
-  EXPECT_FALSE(app::Shell().BackgroundMusicOn);
+  EXPECT_FALSE(services::Shell().BackgroundMusicOn);
 }
 
 TEST_F(SoundTest, FeedbackSoundsComeFromEachFormsRanges) {

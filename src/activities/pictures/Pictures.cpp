@@ -1,6 +1,6 @@
 #include "activities/pictures/Pictures.h"
 
-#include "app/Shell.h"
+#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/DataPath.h"
 #include "platform/Guard.h"
@@ -12,7 +12,7 @@ std::string CardPicturePath(const std::string& name) {
   platform::guarded([&] {
     png = platform::FileExists(platform::App().AppDir() + "Data\\picture\\ktrw\\" + name + ".png");
   });
-  return app::Shell().AppDirUrl + "DATA/picture/ktrw/" + name + (png ? ".png" : ".jpg");
+  return services::Shell().AppDirUrl + "DATA/picture/ktrw/" + name + (png ? ".png" : ".jpg");
 }
 
 }  // namespace pictures

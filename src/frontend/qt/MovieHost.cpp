@@ -11,7 +11,7 @@
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/Movie.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace qt {
 

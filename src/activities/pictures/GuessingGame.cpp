@@ -1,0 +1,50 @@
+#include "activities/pictures/GuessingGame.h"
+
+#include "services/WindowPlacement.h"
+#include "services/Shell.h"
+#include "platform/Application.h"
+#include "platform/AudioLibrary.h"
+#include "platform/Guard.h"
+#include "platform/Random.h"
+
+namespace pictures {
+
+using platform::App;
+using platform::guarded;
+
+GuessingGame::GuessingGame() : ActivityForm("frm_PubForm", services::CommandCompare::LowerCase) {
+  SetCaption("猜一猜");
+  SetColor(0x000000);
+  Table().On("btnexit", [this](const std::string&) { Close(); });
+  Table().On("nextgame", [this](const std::string&) { NextGame(); });
+}
+
+void GuessingGame::FormCreate() {
+  LoadMovie();
+  services::ApplyScreenMode(*this);
+  if (services::Shell().FlickerFreeFlag) SetDoubleBuffered(true);
+  InstallRightClickFilter();
+}
+
+void GuessingGame::FormShow() {
+  FocusMovie();
+}
+
+void GuessingGame::NextGame() {
+  guarded([&] {
+    auto& audio = platform::Audio();
+    audio.StreamFree(channel_);
+    channel_ = audio.StreamCreateFile(App().AppDir() + "Data\\sound\\bguse\\right_" +
+                                          std::to_string(1 + platform::Random(5)) + ".mp3",
+                                      platform::kAudioUnicode);
+    audio.ChannelPlay(channel_, false);
+  });
+}
+
+void GuessingGame::FormClose(platform::CloseAction& action) {
+  guarded([&] { platform::Audio().StreamFree(channel_); });
+  if (Caption() == "猜一猜") Unpark(App().FindForm("frmKtrw"));
+  action = platform::CloseAction::Free;
+}
+
+}  // namespace pictures

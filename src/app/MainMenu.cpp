@@ -1,0 +1,184 @@
+#include "app/MainMenu.h"
+
+#include "services/WindowPlacement.h"
+#include "services/Shell.h"
+#include "app/WebLinks.h"
+#include "platform/Application.h"
+#include "platform/AudioLibrary.h"
+#include "platform/Guard.h"
+#include "platform/IniFile.h"
+#include "services/Sound.h"
+
+namespace app {
+
+using services::ApplyScreenMode;
+using services::Shell;
+
+using platform::App;
+using platform::guarded;
+
+std::string UrlForm(const std::string& path) {
+  std::string result;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == ':' && i + 1 < path.size() && path[i + 1] == '\\') {
+      result += "|/";
+      ++i;
+    } else {
+      result += path[i] == '\\' ? '/' : path[i];
+    }
+  }
+  return result;
+}
+
+MainMenu::MainMenu() : ActivityForm("frmMain") {
+  SetCaption("青禾书童");
+  SetBorderStyle(platform::BorderStyle::Single);
+  SetColor(0x000000);
+  SetClientWidth(768);
+  SetClientHeight(480);
+  tim_form.SetEnabled(false);
+
+  auto& commands = Table();
+  commands.On("btnExit", [this](const std::string&) { Close(); });
+  commands.On("btnFull", [this](const std::string&) {
+    Shell().FullScreenFlag = true;
+    BringToFront();
+    FocusMovie();
+    SwitchScreenMode(true);
+  });
+  commands.On("btnNotFull", [this](const std::string&) {
+    Shell().FullScreenFlag = false;
+    SwitchScreenMode(false);
+  });
+  commands.On("btnDTT", [this](const std::string&) { Open("frmdtt"); });
+  commands.On("btnWeb", [this](const std::string&) { OpenWebPage(WebSitePage); });
+  commands.On({"btntaobao", "btnBQ"}, [this](const std::string&) { OpenWebPage(MorePage); });
+  commands.On("btnKTRW", [this](const std::string&) { Open("frmKtrw"); });
+  commands.On("btnYWTD", [this](const std::string&) { Open("frmywtd"); });
+  commands.On("btnSXLY", [this](const std::string&) { Open("frmsxly"); });
+  commands.On("btnYYGJ", [this](const std::string&) { Open("frmyygj"); });
+  commands.On("btnYZXLY", [this](const std::string&) { Open("frmyzxly"); });
+  commands.On("btnWSQQS", [this](const std::string&) { Open("frmwsqqs"); });
+  // The comprehensive quiz, the knowledge classroom and the music carousel are
+  // created on demand; they join this table with their areas.
+  commands.On({"btnzhlx", "btnZSDKT", "btnMusic"}, [](const std::string&) {});
+  commands.On("btnset", [](const std::string&) {
+    guarded([] {
+      if (auto* settings = App().FindForm("frmset")) settings->Show();
+    });
+  });
+  commands.On({"btnnormal", "btnnotnormal"}, [](const std::string&) {});
+  commands.On("btnCloseMusic", [](const std::string&) { services::TurnBackgroundMusicOff(); });
+  commands.On("btnOpenMusic", [](const std::string&) { services::TurnBackgroundMusicOn(); });
+}
+
+void MainMenu::FormCreate() {
+  auto& shell = Shell();
+  shell.FullScreenFlag = true;
+  shell.FlickerFreeFlag = false;
+  shell.BackgroundMusicOn = true;
+  ReadProfile();
+  ReadOptions();
+  shell.ScreenMode = shell.FullScreenFlag ? "FullScreen" : "NotFullScreen";
+  ComputeWindowSize();
+  shell.AppDirUrl = UrlForm(App().AppDir());
+  LoadMovie();
+  ApplyScreenMode(*this);
+  shell.StageHeight = ClientHeight();
+  CheckAudioLibrary();
+  HandProfileToMovie();
+  InstallRightClickFilter();
+  guarded([&] { Flashbg.TCallFrame("_root", 1); });
+  services::StartBackgroundMusic();
+}
+
+void MainMenu::ReadProfile() {
+  auto& shell = Shell();
+  guarded([&] {
+    shell.SettingsIni =
+        std::make_shared<platform::IniFile>(App().AppDir() + "\\Data\\self\\Set.ini");
+    auto& ini = *shell.SettingsIni;
+    shell.UserName = ini.ReadString("UserSet", "User_Name", "");
+    shell.UserAge = ini.ReadString("UserSet", "User_Age", "");
+    shell.UserHobby = ini.ReadString("UserSet", "User_Love", "");
+    shell.UserPicture = UrlForm(ini.ReadString("UserSet", "User_Picture", ""));
+    shell.UserPictureSelf1 = UrlForm(ini.ReadString("UserSet", "User_Picture_self1", ""));
+    shell.UserPictureSelf2 = UrlForm(ini.ReadString("UserSet", "User_Picture_self2", ""));
+    shell.UserPictureSelf3 = UrlForm(ini.ReadString("UserSet", "User_Picture_self3", ""));
+    Flashbg.SetVariable("str_selfimg", shell.UserPicture);
+    Flashbg.SetVariable("str_name", shell.UserName);
+    Flashbg.SetVariable("str_age", shell.UserAge);
+    Flashbg.SetVariable("str_love", shell.UserHobby);
+  });
+}
+
+void MainMenu::ReadOptions() {
+  auto& shell = Shell();
+  guarded([&] {
+    shell.FullScreenFlag = shell.SettingsIni->ReadBool("UserSet", "bFullScreen", true);
+    shell.FlickerFreeFlag = shell.SettingsIni->ReadBool("UserSet", "bNormal", false);
+  });
+}
+
+void MainMenu::ComputeWindowSize() {
+  auto& shell = Shell();
+  int clientHeightBefore = ClientHeight();
+  SetHeight(App().ScreenHeight() * 4 / 5);
+  SetClientWidth(ClientWidth() * ClientHeight() / clientHeightBefore);
+  shell.WindowClientHeight = ClientHeight();
+  shell.WindowClientWidth = ClientWidth();
+}
+
+void MainMenu::CheckAudioLibrary() {
+  guarded([] {
+    auto& audio = platform::Audio();
+    if ((audio.GetVersion() >> 16) != 0x0204) {
+      App().MessageBox(nullptr, "播放声音的库文件版本不合适!", "", platform::MessageIcon::Error);
+    }
+    audio.Init(-1, 44100, 0);
+  });
+}
+
+void MainMenu::HandProfileToMovie() {
+  const auto& shell = Shell();
+  guarded([&] {
+    Flashbg.SetVariable("str_selfimg", shell.UserPicture);
+    Flashbg.SetVariable("bFullScreen", shell.FullScreenFlag ? "true" : "false");
+    Flashbg.SetVariable("str_name", shell.UserName);
+    Flashbg.SetVariable("str_age", shell.UserAge);
+    Flashbg.SetVariable("str_love", shell.UserHobby);
+    Flashbg.SetVariable("strbq", OwnershipNotice);
+  });
+}
+
+void MainMenu::FormShow() {
+  FocusMovie();
+}
+
+void MainMenu::FormClose(platform::CloseAction&) {
+  services::PauseBackgroundMusic();
+  guarded([&] { Hide(); });
+}
+
+void MainMenu::Open(const std::string& formName) {
+  // Areas still to come have no form yet: the menu stays as it is.
+  platform::Form* form = App().FindForm(formName);
+  if (form) OpenForm(form);
+}
+
+void MainMenu::OpenWebPage(const char* page) {
+  guarded([&] { App().ShellOpen("file:///" + Shell().AppDirUrl + page); });
+}
+
+void MainMenu::SwitchScreenMode(bool fullScreen) {
+  auto& shell = Shell();
+  shell.ScreenMode = fullScreen ? "FullScreen" : "NotFullScreen";
+  SetHeight(App().ScreenHeight() * 4 / 5);
+  SetClientWidth(ClientHeight() * 768 / 480);
+  shell.WindowClientHeight = ClientHeight();
+  shell.WindowClientWidth = ClientWidth();
+  ApplyScreenMode(*this);
+  shell.StageHeight = ClientHeight();
+}
+
+}  // namespace app

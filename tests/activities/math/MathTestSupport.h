@@ -1,0 +1,71 @@
+#pragma once
+// Shared set-up of the math tests: a fresh program state for each test, queued
+// draws written as the values they produce, and seeded runs for properties.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "services/Shell.h"
+#include "platform/ProgramState.h"
+#include "platform/Random.h"
+
+namespace mathtest {
+
+inline const std::string kAppDirUrl = "C|/qinghe/";
+
+class MathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::ResetRandom();
+    platform::ResetModuleStates();
+    services::Shell().AppDirUrl = kAppDirUrl;
+  }
+  void TearDown() override {
+    platform::ResetRandom();
+    platform::ResetModuleStates();
+  }
+
+  // Every reseed of the makers takes the next seed of a fixed sequence.
+  static void SeedRuns(std::uint32_t first) {
+    platform::SetRandSeed(first);
+    platform::SetRandomizeSource([seed = first]() mutable {
+      seed = seed * 2654435761u + 12345u;
+      return seed;
+    });
+  }
+};
+
+// The queued draw that makes a draw over from..to give value.
+inline int Offset(int value, int from) {
+  return value - from;
+}
+
+// Queues the draws, runs the maker and checks it took exactly those draws.
+template <class Maker>
+void RunWithDraws(const std::vector<int>& draws, Maker maker) {
+  platform::ClearQueuedDraws();
+  platform::QueueDraws(draws);
+  maker();
+  EXPECT_EQ(platform::QueuedDrawCount(), 0u) << "the maker took fewer draws than queued";
+}
+
+// Pearson's statistic of counts against an even spread over `cells` outcomes.
+inline double ChiSquareAgainstEven(const std::map<std::string, int>& counts, int cells) {
+  int total = 0;
+  for (const auto& [outcome, count] : counts) total += count;
+  double expected = static_cast<double>(total) / cells;
+  double statistic = (cells - static_cast<int>(counts.size())) * expected;
+  for (const auto& [outcome, count] : counts) {
+    statistic += (count - expected) * (count - expected) / expected;
+  }
+  return statistic;
+}
+
+// Far beyond the 1-in-a-million point of five degrees of freedom (about 36), yet
+// a key stuck on one outcome of four scores in the thousands.
+constexpr double kEvenSpreadBound = 45.0;
+
+}  // namespace mathtest
