@@ -10,7 +10,7 @@
 
 #include "platform/Application.h"
 #include "platform/Control.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "activities/math/MakeLongSequence.h"
-#include "activities/math/U_Pub_Chuti.h"
-#include "activities/math/U_Pub_ZhaoGuiLu.h"
+#include "activities/math/LongSequence.h"
+#include "activities/math/NumberQuestions.h"
+#include "activities/math/PatternBanks.h"
 #include "platform/Random.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "platform/Guard.h"
 #include "platform/TextEncoding.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

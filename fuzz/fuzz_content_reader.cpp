@@ -10,7 +10,7 @@
 #include "FuzzSupport.h"
 #include "platform/Control.h"
 #include "platform/Guard.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/TextEncoding.h"
-#include "services/UReadXML.h"
+#include "services/ContentReader.h"
 
 namespace content {
 namespace {
