@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "DesktopFixture.h"
+#include "frontend/qt/RuntimeCheck.h"
 
 namespace desktoptest {
 namespace {
@@ -69,6 +70,22 @@ TEST_F(DesktopBackendTest, TheScreenIsThePrimaryScreen) {
 
 namespace desktoptest {
 namespace {
+
+// A fresh machine set up by scripts/setup.sh has every piece the desktop
+// loads at run time; a missing one is named with its package.
+TEST_F(DesktopBackendTest, EveryRuntimePieceIsInstalled) {
+  auto missing = qt::CheckRuntimePieces();
+  EXPECT_TRUE(missing.empty()) << qt::DescribeMissing(missing);
+}
+
+TEST_F(DesktopBackendTest, AMissingPieceIsNamedWithItsPackage) {
+  std::string text = qt::DescribeMissing({{"SVG pictures", "libqt6svg6"}, {"font X", "fonts-x"}});
+  EXPECT_EQ(text,
+            "missing SVG pictures: install package libqt6svg6\n"
+            "missing font X: install package fonts-x\n"
+            "sudo apt-get install libqt6svg6 fonts-x\n");
+  EXPECT_EQ(qt::DescribeMissing({}), "");
+}
 
 TEST_F(DesktopBackendTest, TheProgramsIconIsBuiltIn) {
   QImage icon = QIcon(":/qinghe/qinghe.svg").pixmap(64, 64).toImage();

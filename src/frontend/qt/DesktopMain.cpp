@@ -65,7 +65,13 @@ void ChooseRenderer() {
 void SetUpApplication(const std::string& appDir) {
   QApplication::setApplicationName("qinghe");
   QApplication::setApplicationDisplayName("青禾书童");
-  QApplication::setWindowIcon(QIcon(":/qinghe/qinghe.svg"));
+  QIcon icon(":/qinghe/qinghe.svg");
+  // Image plugins load at run time: without the SVG one the program has no
+  // icon and no SVG pictures, and nothing else says why.
+  if (icon.pixmap(16, 16).isNull()) {
+    std::cerr << "qinghe: cannot draw SVG pictures; install package libqt6svg6\n";
+  }
+  QApplication::setWindowIcon(icon);
   QApplication::setQuitOnLastWindowClosed(false);
   InstallLog();
   InstallFonts();
