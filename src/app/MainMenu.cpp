@@ -1,13 +1,13 @@
 #include "app/MainMenu.h"
 
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
 #include "app/WebLinks.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/Shell.h"
 #include "services/Sound.h"
+#include "services/WindowPlacement.h"
 
 namespace app {
 

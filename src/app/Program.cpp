@@ -2,15 +2,16 @@
 
 #include <initializer_list>
 
-#include "app/MainMenu.h"
-#include "activities/pictures/PictureMenu.h"
-#include "activities/pictures/GuessingGame.h"
-#include "activities/pictures/PicturePractice.h"
 #include "activities/pictures/CardBrowser.h"
+#include "activities/pictures/GuessingGame.h"
+#include "activities/pictures/PictureMenu.h"
+#include "activities/pictures/PicturePractice.h"
+#include "app/MainMenu.h"
 #include "app/SettingsForm.h"
 #include "app/Splash.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
+#include "services/Screens.h"
 #include "services/WrongAnswerBox.h"
 
 namespace app {
@@ -19,16 +20,31 @@ using platform::App;
 
 namespace {
 
-using Factory = platform::Form* (*)();
+using services::ScreenFactory;
 
 template <class T>
 platform::Form* Make() {
   return App().CreateForm<T>();
 }
 
+template <class T>
+platform::Form* MakeOnDemand() {
+  return App().Create<T>();
+}
+
+// Screens created when they are opened; any menu makes them by form name.
+struct OnDemandScreen {
+  const char* name;
+  ScreenFactory create;
+};
+
+const OnDemandScreen OnDemandScreens[] = {
+    {"frm_PubForm", &MakeOnDemand<pictures::GuessingGame>},
+};
+
 struct LongLivedForm {
   const char* name;
-  Factory create;  // null while the area is still to come
+  ScreenFactory create;  // null while the area is still to come
 };
 
 struct StartStep {
@@ -50,8 +66,14 @@ const StartStep StartSteps[] = {
     {{{"frmXGS_Prac", nullptr}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},
     {{{"frmset", &Make<SettingsForm>}}, {95, 98}},
-    {{{"frminfo", &Make<WrongAnswerBox>}}, {100}},
+    {{{"frminfo", &Make<services::WrongAnswerBox>}}, {100}},
 };
+
+void RegisterOnDemandScreens() {
+  for (const OnDemandScreen& screen : OnDemandScreens) {
+    services::RegisterScreen(screen.name, screen.create);
+  }
+}
 
 }  // namespace
 
@@ -62,6 +84,7 @@ void StartProgram() {
   splash->Show();
   app.Title = "青禾书童";
   splash->ProgressBar1.SetPosition(20);
+  RegisterOnDemandScreens();
   auto* main = app.CreateForm<MainMenu>();
   splash->ProgressBar1.SetPosition(45);
   for (const StartStep& step : StartSteps) {

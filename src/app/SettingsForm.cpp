@@ -1,9 +1,9 @@
 #include "app/SettingsForm.h"
 
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/Shell.h"
 
 namespace app {
 

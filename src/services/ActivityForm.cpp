@@ -1,11 +1,11 @@
 #include "services/ActivityForm.h"
 
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "services/MovieTable.h"
+#include "services/Shell.h"
 #include "services/Sound.h"
+#include "services/WindowPlacement.h"
 
 namespace services {
 

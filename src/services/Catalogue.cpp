@@ -1,8 +1,8 @@
 #include "services/Catalogue.h"
 
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
+#include "services/Shell.h"
 
 namespace services {
 

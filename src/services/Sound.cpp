@@ -1,11 +1,11 @@
 #include "services/Sound.h"
 
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
 #include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
 
 namespace services {
 namespace {
@@ -51,7 +51,8 @@ void StartBackgroundMusic() {
 }
 
 void TurnBackgroundMusicOff() {
-  platform::guarded([] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
+  platform::guarded(
+      [] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
   services::Shell().BackgroundMusicOn = false;
 }
 
@@ -63,7 +64,8 @@ void TurnBackgroundMusicOn() {
 
 void PauseBackgroundMusic() {
   if (!services::Shell().BackgroundMusicOn) return;
-  platform::guarded([] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
+  platform::guarded(
+      [] { platform::Audio().ChannelStop(services::Shell().BackgroundMusicChannel); });
 }
 
 void ResumeBackgroundMusic() {

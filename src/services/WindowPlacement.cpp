@@ -1,8 +1,8 @@
 #include "services/WindowPlacement.h"
 
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "services/Shell.h"
 
 namespace services {
 

@@ -2,6 +2,8 @@
 
 #include "platform/Application.h"
 
+namespace services {
+
 namespace {
 
 constexpr int kClientWidth = 479;
@@ -58,3 +60,5 @@ void WrongAnswerBox::CentreOnScreen() {
   SetBounds(screen.left + (screen.width - Width()) / 2, screen.top + (screen.height - Height()) / 2,
             Width(), Height());
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 
+namespace services {
+
 class WrongAnswerBox : public platform::Form {
  public:
   WrongAnswerBox();
@@ -20,3 +22,5 @@ class WrongAnswerBox : public platform::Form {
  private:
   void CentreOnScreen();
 };
+
+}  // namespace services

@@ -7,11 +7,11 @@
 #include "../ScriptCheck.h"
 #include "../TempAppDir.h"
 #include "app/Program.h"
-#include "services/Catalogue.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "services/ActivityForm.h"
+#include "services/Catalogue.h"
 
 namespace {
 
@@ -243,8 +243,9 @@ TEST(SettingsFormExit, AMissingSelfFolderStillClosesTheForm) {
 class TestCards : public services::ActivityForm, public services::CatalogueReceiver {
  public:
   TestCards() : ActivityForm("frmktrwall") {
-    Table().On("btnmulu",
-               [this](const std::string&) { services::OpenCatalogue(*this, "认识动物", "看图认物"); });
+    Table().On("btnmulu", [this](const std::string&) {
+      services::OpenCatalogue(*this, "认识动物", "看图认物");
+    });
   }
   int ItemCount() override { return 5; }
   void SetItemIndex(int value) override { index = value; }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../ScriptCheck.h"
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "services/ActivityForm.h"
+#include "services/Shell.h"
+#include "services/WindowPlacement.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "services/ContentReader.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +8,7 @@
 #include "platform/Guard.h"
 #include "platform/TextEncoding.h"
 #include "platform/Trace.h"
+#include "services/ContentReader.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "../ScriptCheck.h"
 #include "../TempAppDir.h"
-#include "services/Shell.h"
 #include "frontend/headless/HeadlessSession.h"
 #include "platform/AudioLibrary.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "services/WindowPlacement.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "services/Shell.h"
 #include "frontend/headless/HeadlessSession.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "services/Shell.h"
+#include "services/WindowPlacement.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "services/WrongAnswerBox.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "../ScriptCheck.h"
 #include "platform/Application.h"
+#include "services/WrongAnswerBox.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ TEST(FrminfoTest, CloseBoxAndOkBothEndTheDialogWithOk) {
   std::vector<std::string> shown;
   auto start = [&] {
     App().CreateForm<platform::Form>("frmMain");
-    auto* info = App().CreateForm<WrongAnswerBox>();
+    auto* info = App().CreateForm<services::WrongAnswerBox>();
     for (const char* answer : {"7", "b"}) {
       info->lblkey.SetCaption(answer);
       results.push_back(info->ShowModal());
@@ -38,9 +37,9 @@ TEST(FrminfoTest, CloseBoxAndOkBothEndTheDialogWithOk) {
 }
 
 TEST(FrminfoTest, ItIsASmallBoxCentredOnTheScreen) {
-  WrongAnswerBox* info = nullptr;
+  services::WrongAnswerBox* info = nullptr;
   scriptcheck::Result result = scriptcheck::Run("start\n", [&] {
-    info = App().CreateForm<WrongAnswerBox>();
+    info = App().CreateForm<services::WrongAnswerBox>();
     EXPECT_EQ(info->Caption(), "答错啦！");
     EXPECT_EQ(info->ClientWidth(), 479);
     EXPECT_EQ(info->ClientHeight(), 290);

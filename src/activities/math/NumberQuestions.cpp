@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "services/Shell.h"
 #include "platform/ProgramState.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
 
 namespace math {
 namespace {
@@ -398,7 +398,8 @@ void MakeCountingQuestion(int countRange, int optionRange) {
   bool inTable = count >= 0 && count < static_cast<int>(CountingQuestionTexts.size());
   question.QuestionText = inTable ? CountingQuestionTexts[count][variant] : kCountHowMany;
   std::string picture = count >= 10 ? Text(count) : Text(count) + "_" + Text(variant);
-  question.QuestionPicture = services::Shell().AppDirUrl + "DATA/picture/xueshu/" + picture + ".png";
+  question.QuestionPicture =
+      services::Shell().AppDirUrl + "DATA/picture/xueshu/" + picture + ".png";
 }
 
 void MakeSequenceQuestion(int low, int high, int kind) {

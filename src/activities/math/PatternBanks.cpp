@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "activities/math/LongSequence.h"
-#include "services/Shell.h"
 #include "platform/ProgramState.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
 
 namespace math {
 namespace {

@@ -1,11 +1,11 @@
 #include "activities/pictures/CardBrowser.h"
 
 #include "activities/pictures/Pictures.h"
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
-#include "services/Catalogue.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
+#include "services/Catalogue.h"
+#include "services/Shell.h"
+#include "services/WindowPlacement.h"
 
 namespace pictures {
 

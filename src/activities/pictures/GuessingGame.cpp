@@ -1,11 +1,11 @@
 #include "activities/pictures/GuessingGame.h"
 
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
+#include "services/WindowPlacement.h"
 
 namespace pictures {
 

@@ -1,10 +1,10 @@
 #include "activities/pictures/PictureMenu.h"
 
 #include "activities/pictures/Pictures.h"
-#include "activities/pictures/GuessingGame.h"
-#include "services/WindowPlacement.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
+#include "services/Screens.h"
+#include "services/WindowPlacement.h"
 
 namespace pictures {
 
@@ -59,9 +59,7 @@ void PictureMenu::OpenCategory(const std::string& category, const std::string& s
 }
 
 void PictureMenu::OpenGuessingGame() {
-  platform::Form* game = nullptr;
-  guarded([&] { game = App().Create<GuessingGame>(); });
-  OpenForm(game);
+  OpenForm(services::CreateScreen("frm_PubForm"));
 }
 
 void PictureMenu::FormClose(platform::CloseAction&) {

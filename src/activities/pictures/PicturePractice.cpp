@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "activities/pictures/Pictures.h"
 #include "activities/pictures/CardBrowser.h"
-#include "services/WindowPlacement.h"
-#include "services/Shell.h"
+#include "activities/pictures/Pictures.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
+#include "services/WindowPlacement.h"
 
 namespace pictures {
 

@@ -1,9 +1,9 @@
 #include "activities/pictures/Pictures.h"
 
-#include "services/Shell.h"
 #include "platform/Application.h"
 #include "platform/DataPath.h"
 #include "platform/Guard.h"
+#include "services/Shell.h"
 
 namespace pictures {
 

@@ -1,8 +1,8 @@
 #include "frontend/headless/HeadlessSession.h"
 
 #include "platform/Application.h"
-#include "platform/RecordingAudio.h"
 #include "platform/Random.h"
+#include "platform/RecordingAudio.h"
 #include "platform/Scheduler.h"
 
 namespace headless {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "services/Shell.h"
 #include "platform/ProgramState.h"
 #include "platform/Random.h"
+#include "services/Shell.h"
 
 namespace mathtest {
 
