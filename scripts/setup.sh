@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtqml
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-window
   libqt6svg6
-  libpugixml-dev libopenal-dev libsndfile1-dev
+  libpugixml-dev libopenal-dev libsndfile1-dev libsqlite3-dev
   fonts-noto-cjk fonts-noto-color-emoji
   espeak-ng lame sox
   xvfb xauth imagemagick xdotool

@@ -12,7 +12,14 @@ namespace pictures {
 using platform::App;
 using platform::guarded;
 
-GuessingGame::GuessingGame() : ActivityForm("frm_PubForm", services::CommandCompare::LowerCase) {
+namespace {
+// The movie plays its rounds by itself and only says when one is won.
+constexpr const char* Round = "一轮猜谜";
+}  // namespace
+
+GuessingGame::GuessingGame()
+    : ActivityForm("frm_PubForm", services::CommandCompare::LowerCase),
+      score_(Flashbg, {"看图认物", "猜一猜", "frm_PubForm"}, {}) {
   SetCaption("猜一猜");
   SetColor(0x000000);
   Table().On("btnexit", [this](const std::string&) { Close(); });
@@ -27,10 +34,14 @@ void GuessingGame::FormCreate() {
 }
 
 void GuessingGame::FormShow() {
+  score_.Opened();
+  score_.Asked(Round);
   FocusMovie();
 }
 
 void GuessingGame::NextGame() {
+  score_.Count(true);
+  score_.Asked(Round);
   guarded([&] {
     auto& audio = platform::Audio();
     audio.StreamFree(channel_);
@@ -42,6 +53,7 @@ void GuessingGame::NextGame() {
 }
 
 void GuessingGame::FormClose(platform::CloseAction& action) {
+  score_.Closed();
   guarded([&] { platform::Audio().StreamFree(channel_); });
   if (Caption() == "猜一猜") Unpark(App().FindForm("frmKtrw"));
   action = platform::CloseAction::Free;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "services/ActivityForm.h"
+#include "services/ScoreKeeper.h"
 
 namespace pictures {
 
@@ -17,6 +18,7 @@ class GuessingGame : public services::ActivityForm {
  private:
   void NextGame();
   std::uint32_t channel_ = 0;
+  services::ScoreKeeper score_;
 };
 
 }  // namespace pictures

@@ -33,7 +33,11 @@ int MoveAway(int from, int half, int count) {
 
 }  // namespace
 
-PicturePractice::PicturePractice() : ActivityForm("frmktrw_lianxi"), lbList(this, "lbList") {
+PicturePractice::PicturePractice()
+    : ActivityForm("frmktrw_lianxi"),
+      lbList(this, "lbList"),
+      score_(Flashbg, {"看图认物", "看图认物练习", "frmktrw_lianxi"},
+             {"txttotal", "txtright", "txtwrong"}) {
   SetCaption("看图认物练习");
   SetColor(0x000000);
   lbList.SetVisible(false);
@@ -53,7 +57,8 @@ void PicturePractice::FormCreate() {
 void PicturePractice::FormShow() {
   services::ApplyScreenMode(*this);
   ApplyFlickerFree();
-  total_ = right_ = wrong_ = 0;
+  score_.Zero();
+  score_.Opened();
   english_ = false;
   guarded([&] {
     std::string file = App().AppDir() + "Data\\XML\\" + Pictures().KtrwCategory + ".xml";
@@ -61,9 +66,9 @@ void PicturePractice::FormShow() {
     lbList.Clear();
     lbList.SetItems(services::LoadPlainList(file, "list", "ChineseName"));
     Flashbg.SetVariable("strbiaoti", "(" + Pictures().PracticeSection + ")");
-    Flashbg.SetVariable("txttotal", "0");
-    Flashbg.SetVariable("txtwrong", "0");
-    Flashbg.SetVariable("txtright", "0");
+    score_.HandTotal();
+    score_.HandWrong();
+    score_.HandRight();
     if (!EnoughCards()) {
       App().MessageBox(this, TooFewCardsText, PracticeCaption, platform::MessageIcon::Information);
       return;
@@ -84,15 +89,7 @@ void PicturePractice::SetLanguage(bool english) {
 }
 
 void PicturePractice::Answered(bool right) {
-  ++total_;
-  Flashbg.SetVariable("txttotal", std::to_string(total_));
-  if (right) {
-    ++right_;
-    Flashbg.SetVariable("txtright", std::to_string(right_));
-  } else {
-    ++wrong_;
-    Flashbg.SetVariable("txtwrong", std::to_string(wrong_));
-  }
+  score_.Answer(right);
   guarded([&] {
     if (EnoughCards()) DrawQuestion(Random(lbList.Count()));
   });
@@ -122,6 +119,7 @@ void PicturePractice::DrawQuestion(int answer) {
   guarded([&] {
     answerIndex_ = a;
     answerName_ = lbList.Item(a);
+    score_.Asked(answerName_);
     answerEnglish_ = services::ReadNodeAttribute(
         XMLRead, "list[@ChineseName=\"" + answerName_ + "\"]", "EnglishName");
     const std::string& url = services::Shell().AppDirUrl;
@@ -148,6 +146,7 @@ void PicturePractice::DrawQuestion(int answer) {
 }
 
 void PicturePractice::FormClose(platform::CloseAction&) {
+  score_.Closed();
   auto* cards = dynamic_cast<CardBrowser*>(App().FindForm("frmktrwall"));
   guarded([&] {
     if (cards && cards->HelpKeyword == "自动浏览") {

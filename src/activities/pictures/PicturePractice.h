@@ -6,6 +6,7 @@
 #include "platform/Control.h"
 #include "services/ActivityForm.h"
 #include "services/ContentReader.h"
+#include "services/ScoreKeeper.h"
 
 namespace pictures {
 
@@ -32,9 +33,7 @@ class PicturePractice : public services::ActivityForm {
   std::string answerName_;
   std::string answerEnglish_;
   bool english_ = false;  // the language mode: Chinese or English
-  int total_ = 0;
-  int right_ = 0;
-  int wrong_ = 0;
+  services::ScoreKeeper score_;
 };
 
 }  // namespace pictures

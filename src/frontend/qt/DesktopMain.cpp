@@ -27,6 +27,7 @@
 #include "platform/DataPath.h"
 #include "platform/OpenALAudio.h"
 #include "platform/Random.h"
+#include "services/Journal.h"
 
 namespace qt {
 namespace {
@@ -74,6 +75,8 @@ void SetUpApplication(const std::string& appDir) {
   QApplication::setWindowIcon(icon);
   QApplication::setQuitOnLastWindowClosed(false);
   InstallLog();
+  services::Journal::SetLogSink(
+      [](const std::string& line) { LogLine(QString::fromStdString(line)); });
   InstallFonts();
   auto& app = platform::App();
   app.Reset();

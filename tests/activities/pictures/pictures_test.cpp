@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../../ScriptCheck.h"
 #include "../../TempAppDir.h"
@@ -351,6 +356,96 @@ cmd frm_PubForm BtnExit
             "*|audio|stream|*|Data/sound/bguse/right_1.mp3", "*|audio|play|*", "*|audio|free|*",
             "*|audio|stream|*|Data/sound/bguse/right_5.mp3", "*|audio|free|*", "*|audio|stream|*|*",
             "*|frm_PubForm|close", "*|frmKtrw|bounds|0|0|1920|1080", "*|frm_PubForm|free"}));
+}
+
+// One number from the journal, read with plain SQLite.
+std::int64_t JournalQuery(const TempAppDir& dir, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  std::string path = (dir.Root() / "Data/self/journal.db").string();
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      value = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+const char* const PracticeTwoAnswers = R"(cmd frmKtrw btnDW
+draw 4 3 0 1 2 2 0
+cmd frmktrwall btnpractice
+wait 1500
+cmd frmktrw_lianxi btnwrong
+wait 700
+cmd frmktrw_lianxi btnright
+cmd frmktrw_lianxi btnexit
+)";
+
+TEST(PracticeJournal, AnswersOfThePracticeAreInTheJournal) {
+  Fixture fixture;
+  auto run = fixture.Run(PracticeTwoAnswers);
+  ASSERT_TRUE(run.ok) << run.error.message;
+  EXPECT_TRUE(InOrder(
+      run, {"*|frmktrw_lianxi|journal|open|看图认物|看图认物练习",
+            "*|frmktrw_lianxi|journal|answer|看图认物|看图认物练习|熊猫|wrong|1500",
+            "*|frmktrw_lianxi.Flashbg|set|txttotal|1", "*|frmktrw_lianxi.Flashbg|set|txtwrong|1",
+            "*|frmktrw_lianxi|journal|answer|看图认物|看图认物练习|*|right|700",
+            "*|frmktrw_lianxi.Flashbg|set|txttotal|2", "*|frmktrw_lianxi.Flashbg|set|txtright|1",
+            "*|frmktrw_lianxi|journal|close|看图认物|看图认物练习|2200"}));
+  EXPECT_EQ(JournalQuery(fixture.dir, "SELECT count(*) FROM answer"), 2);
+  EXPECT_EQ(JournalQuery(fixture.dir,
+                         "SELECT a.ms FROM answer a JOIN item i ON i.id = a.item"
+                         " JOIN activity t ON t.id = a.activity WHERE i.text = '熊猫'"
+                         " AND a.right = 0 AND t.form = 'frmktrw_lianxi' AND t.area = '看图认物'"
+                         " AND t.title = '看图认物练习'"),
+            1500);
+  EXPECT_EQ(JournalQuery(fixture.dir, "SELECT ms FROM visit WHERE event = 0"), 2200);
+  EXPECT_EQ(JournalQuery(fixture.dir, "SELECT count(*) FROM visit WHERE event = 1"), 1);
+}
+
+TEST(PracticeJournal, GuessingRoundsAreRecordedAsWon) {
+  Fixture fixture;
+  auto run = fixture.Run(
+      "cmd frmKtrw btncyc\nwait 3000\ncmd frm_PubForm nextgame\n"
+      "wait 4000\ncmd frm_PubForm nextgame\ncmd frm_PubForm btnexit\n");
+  ASSERT_TRUE(run.ok) << run.error.message;
+  EXPECT_TRUE(InOrder(run, {"*|frm_PubForm|journal|open|看图认物|猜一猜",
+                            "*|frm_PubForm|journal|answer|看图认物|猜一猜|一轮猜谜|right|3000",
+                            "*|frm_PubForm|journal|answer|看图认物|猜一猜|一轮猜谜|right|4000",
+                            "*|frm_PubForm|journal|close|看图认物|猜一猜|7000"}));
+  EXPECT_EQ(JournalQuery(fixture.dir, "SELECT count(*) FROM answer WHERE right = 1"), 2);
+}
+
+// Root writes into any folder, so the run that needs a read-only one drops
+// to an ordinary user in a child process first.
+TEST(PracticeJournal, AReadOnlyFolderLeavesThePracticeRunning) {
+  Fixture fixture;
+  auto folder = fixture.dir.Root() / "Data" / "self";
+  ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    int probe = open((folder / "probe").c_str(), O_CREAT | O_WRONLY, 0644);
+    if (probe >= 0) _exit(11);
+    auto run = fixture.Run(PracticeTwoAnswers);
+    if (!run.ok) _exit(12);
+    if (!InOrder(run, {"*|frmktrw_lianxi|journal|answer|*|*|熊猫|wrong|1500",
+                       "*|frmktrw_lianxi.Flashbg|set|txtwrong|1",
+                       "*|frmktrw_lianxi.Flashbg|set|txtright|1", "*|frmktrw_lianxi|close"}))
+      _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no user to drop to, 11: folder still writable, "
+                                       "12: the script stopped, 13: the transcript differs";
+  EXPECT_FALSE(fixture.dir.Exists("Data/self/journal.db"));
 }
 
 }  // namespace
