@@ -72,24 +72,41 @@ void ActivityForm::OpenForm(platform::Form* target) {
 // only from its own side: a form opened and closed again within the 20 ms
 // (fast clicks queue up ahead of the timer) would otherwise be sent off the
 // screen by its own pending park, or by a second un-park, with nothing left
-// to bring it back. A form hidden meanwhile has nothing to park.
+// to bring it back. A form hidden meanwhile has nothing to park. The form
+// remembers where it parked: its geometry alone cannot tell, since a window
+// that starts left of the screen (a portrait screen, or dragged there) parks
+// to a Left that still overlaps the screen. A form placed anew since then
+// (shown again after a close) is no longer parked.
 namespace {
-bool Parked(const platform::Form& form) {
+bool ParkedByGeometry(const platform::Form& form) {
   return form.Left() <= -form.Width();
 }
 }  // namespace
 
+bool ActivityForm::Parked() const {
+  return parkedLeft_ && *parkedLeft_ == Left();
+}
+
 void ActivityForm::Unpark(platform::Form* opener) {
   platform::guarded([&] {
     if (!opener || !platform::App().Alive(opener)) return;
-    if (auto* activity = dynamic_cast<ActivityForm*>(opener)) activity->tim_form.SetEnabled(false);
-    if (Parked(*opener)) services::Park(*opener);
+    auto* activity = dynamic_cast<ActivityForm*>(opener);
+    if (!activity) {
+      if (ParkedByGeometry(*opener)) services::Park(*opener);
+      return;
+    }
+    activity->tim_form.SetEnabled(false);
+    if (!activity->Parked()) return;
+    activity->parkedLeft_.reset();
+    services::Park(*opener);
   });
 }
 
 void ActivityForm::tim_formTimer() {
   tim_form.SetEnabled(false);
-  if (Visible() && !Parked(*this)) services::Park(*this);
+  if (!Visible() || Parked()) return;
+  services::Park(*this);
+  parkedLeft_ = Left();
 }
 
 }  // namespace services

@@ -2,6 +2,7 @@
 // What every screen shares: the movie control filling the client area, the
 // command words its movie sends, the parking timer, and the steps of loading,
 // showing, opening another form and getting back.
+#include <optional>
 #include <string>
 
 #include "platform/Form.h"
@@ -46,10 +47,12 @@ class ActivityForm : public platform::Form {
   void OpenForm(platform::Form* target);
   // Brings a parked opener back where it was.
   static void Unpark(platform::Form* opener);
+  bool Parked() const;
   virtual void tim_formTimer();
 
  private:
   CommandTable commands_;
+  std::optional<int> parkedLeft_;  // where the parking timer put this form
 };
 
 // A form that shows the item the catalogue chose.

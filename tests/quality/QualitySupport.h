@@ -63,9 +63,12 @@ inline std::vector<std::string> WordsOf(const platform::Form& form) {
 // One run of the program; steps go in a few at a time.
 class Program {
  public:
-  explicit Program(const std::string& appDir, std::function<void()> start = app::StartProgram) {
+  explicit Program(const std::string& appDir, std::function<void()> start = app::StartProgram,
+                   int screenWidth = 0, int screenHeight = 0) {
     headless::SessionOptions options;
     options.appDir = appDir;
+    if (screenWidth > 0) options.screenWidth = screenWidth;
+    if (screenHeight > 0) options.screenHeight = screenHeight;
     session_ = std::make_unique<headless::HeadlessSession>(out_, std::move(start), options);
   }
   ~Program() { session_.reset(); }

@@ -4,6 +4,7 @@
 
 #include "../TempAppDir.h"
 #include "QualitySupport.h"
+#include "app/Program.h"
 #include "platform/Application.h"
 #include "services/ActivityForm.h"
 
@@ -90,5 +91,48 @@ INSTANTIATE_TEST_SUITE_P(
                             "cmd frmAct2 btnexit"},
                            {"frmAct1"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A window that starts left of the screen parks to a Left that still
+// overlaps the screen; it must come back exactly where it was all the same.
+struct Placement {
+  const char* name;
+  int screenWidth, screenHeight;
+  int mainLeft;  // 0: where the program places it
+};
+
+void PrintTo(const Placement& value, std::ostream* out) {
+  *out << value.name;
+}
+
+class LeftOfTheScreen : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(LeftOfTheScreen, MenusComeBackWhereTheyWere) {
+  const Placement& p = GetParam();
+  scriptcheck::TempAppDir dir;
+  dir.Write("Data/self/Set.ini", "[UserSet]\r\nbFullScreen=0\r\n");
+  quality::Program program(dir.Path(), app::StartProgram, p.screenWidth, p.screenHeight);
+  ASSERT_TRUE(program.Do("start")) << program.Problem();
+  platform::Form* main = App().FindForm("frmMain");
+  platform::Form* menu = App().FindForm("frmKtrw");
+  if (p.mainLeft) main->SetLeft(p.mainLeft);
+  const int mainLeft = main->Left();
+  ASSERT_LT(mainLeft, 0);
+  ASSERT_TRUE(program.Do("cmd frmMain btnKTRW\nwait 20"));
+  const int menuLeft = menu->Left();
+  ASSERT_NE(main->Left(), mainLeft) << "the main menu parks";
+  ASSERT_TRUE(program.Do("cmd frmKtrw btnJTGJ\nwait 20\ncmd frmktrwall btnexit\nwait 20"));
+  EXPECT_EQ(menu->Left(), menuLeft);
+  EXPECT_NE(main->Left(), mainLeft) << "the main menu stays parked under the picture menu";
+  ASSERT_TRUE(program.Do("cmd frmKtrw btnExit\nwait 20"));
+  EXPECT_EQ(main->Left(), mainLeft);
+  EXPECT_TRUE(quality::OnScreen(*main));
+}
+
+INSTANTIATE_TEST_SUITE_P(Parking, LeftOfTheScreen,
+                         ::testing::Values(Placement{"PortraitScreen", 1080, 1920, 0},
+                                           Placement{"DraggedLeft", 1920, 1080, -200}),
+                         [](const ::testing::TestParamInfo<Placement>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
