@@ -5,7 +5,8 @@
 #   2. the same tests under AddressSanitizer (leaks included) and
 #      UndefinedBehaviorSanitizer (build-asan, no desktop, no data build);
 #   3. a short run of every fuzz target (build-fuzz, clang + libFuzzer);
-#   4. 100,000 monkey steps under the sanitizers.
+#   4. 100,000 monkey steps under the sanitizers;
+#   5. a check that no stage changed the built data folder.
 # QINGHE_QUALITY=0 runs the first stage only; FUZZ_SECONDS and MONKEY_STEPS
 # change the length of stages 3 and 4.
 set -euo pipefail
@@ -34,3 +35,7 @@ if [ "${QINGHE_QUALITY:-1}" != 0 ]; then
   stage "fuzzing" bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
   stage "monkey" bash scripts/monkey.sh "${MONKEY_STEPS:-100000}"
 fi
+# Tests run the program on copies: the data folder a user starts next is the
+# one the build made.
+stage "data folder unchanged" bash scripts/data-manifest.sh check "${BUILD_DIR:-build}/Data" \
+  "${BUILD_DIR:-build}/data-manifest.sha256"

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../ScriptCheck.h"
+#include "../TempAppDir.h"
 #include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/DataPath.h"
@@ -38,11 +39,14 @@ std::string NamedFile(const std::vector<std::string>& fields, const std::string&
 }
 
 TEST(TourFiles, EveryFileATourHandsOverExists) {
-  fs::path appDir = fs::path(QINGHE_BINARY_DIR);
-  if (!fs::exists(appDir / "Data" / "XML")) {
-    GTEST_SKIP() << "no data folder in " << appDir << " (built with QINGHE_DATA=OFF)";
+  fs::path built = fs::path(QINGHE_BINARY_DIR) / "Data";
+  if (!fs::exists(built / "XML")) {
+    GTEST_SKIP() << "no data folder in " << built << " (built with QINGHE_DATA=OFF)";
   }
-  std::string base = appDir.string() + "/";
+  // The tours save settings: they run on a copy, never on the built folder.
+  scriptcheck::TempAppDir copy;
+  fs::copy(built, copy.Root() / "Data", fs::copy_options::recursive);
+  std::string base = copy.Path();
   int tours = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(QINGHE_SOURCE_DIR) / "data" / "tour")) {
     if (entry.path().extension() != ".txt") continue;

@@ -6,12 +6,17 @@ program="$1"
 tours="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The tours save settings: they run on a copy of the application folder, so
+# the built data folder stays as the build made it.
+app="$work/app"
+mkdir -p "$app"
+cp -r "$(dirname "$program")/Data" "$app/"
 cd "$work"
 failed=0
 for tour in "$tours"/*.txt; do
   name=$(basename "$tour" .txt)
   mkdir -p "$name" && cd "$name"
-  if ! timeout 300 xvfb-run -a -s "-screen 0 1366x768x24" "$program" --script "$tour" \
+  if ! timeout 300 xvfb-run -a -s "-screen 0 1366x768x24" "$program" --script "$tour" --appdir "$app" \
       > transcript.tsv 2> errors.txt; then
     echo "FAIL $name: the tour did not end cleanly"; tail -5 errors.txt; failed=1
   fi
