@@ -222,7 +222,7 @@ Stage {
         AreaTile { icon: "📖"; text: "语文天地"; command: "btnYWTD"; tint: "#e5534b" }
         AreaTile { icon: "🔢"; text: "数学乐园"; command: "btnSXLY"; tint: "#3d8bfd" }
         AreaTile { icon: "🧩"; text: "益智训练营"; command: "btnYZXLY"; tint: "#9b6dd6" }
-        AreaTile { icon: "🔤"; text: "英语国际"; command: "btnYYGJ"; tint: "#17a2b8" }
+        AreaTile { icon: "🔤"; text: "英语广角"; command: "btnYYGJ"; tint: "#17a2b8" }
         AreaTile { icon: "✂️"; text: "我是巧巧手"; command: "btnWSQQS"; tint: "#ec6aa0" }
         AreaTile { icon: "🔭"; text: "知识大课堂"; command: "btnZSDKT"; tint: "#4caf50" }
         AreaTile { icon: "📝"; text: "综合练习"; command: "btnzhlx"; tint: "#e09a00" }
@@ -234,8 +234,8 @@ Stage {
         spacing: 8
         Repeater {
             model: [
-                { icon: "🎵", text: "儿歌", command: "btnMusic", tint: "#f06292" },
-                { icon: "📇", text: "我的名片", command: "btnDTT", tint: "#ff9f43" },
+                { icon: "🎵", text: "音乐转转乐", command: "btnMusic", tint: "#f06292" },
+                { icon: "📇", text: "大头贴", command: "btnDTT", tint: "#ff9f43" },
                 { icon: "⚙️", text: "设置", command: "btnset", tint: "#8d6e63" },
                 { icon: "🌐", text: "官方网站", command: "btnWeb", tint: "#5c8df6" },
                 { icon: "🎁", text: "更多内容", command: "btnBQ", tint: "#ab7ae0" },
