@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,20 @@ inline std::vector<std::string> SplitTabs(const std::string& line) {
 }
 
 // A field "*" matches any one field; a last field "*" matches any rest.
+// The last value SUBJECT (e.g. "frmMain.Flashbg") gave the variable NAME:
+// what the movie finally shows. Empty when it was never set.
+inline std::optional<std::string> LastSet(const Result& run, const std::string& subject,
+                                          const std::string& name) {
+  std::optional<std::string> value;
+  for (const std::string& line : run.lines) {
+    std::vector<std::string> fields = SplitTabs(line);
+    if (fields.size() >= 5 && fields[1] == subject && fields[2] == "set" && fields[3] == name) {
+      value = fields[4];
+    }
+  }
+  return value;
+}
+
 inline bool Matches(const std::string& line, const std::string& expected) {
   std::vector<std::string> want = SplitTabs(Tabbed(expected));
   std::vector<std::string> have = SplitTabs(line);

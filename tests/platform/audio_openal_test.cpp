@@ -82,4 +82,32 @@ TEST(OpenALAudioTest, DecodesMp3AndWavByContentAndPlaysThem) {
   platform::App().SetAppDir("./");
 }
 
+// A stop is a pause: play without restart goes on from where the stream
+// stopped, play with restart from the beginning. Told by the position alone,
+// read at once, so no real time passes in the test.
+TEST(OpenALAudioTest, PlayAfterStopGoesOnFromTheSamePlace) {
+  if (!Shell("command -v espeak-ng")) GTEST_SKIP() << "espeak-ng makes the test's sound";
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  std::string wav = (dir.Root() / "Data/self/song.wav").string();
+  ASSERT_TRUE(Shell("espeak-ng -v en -w '" + wav + "' 'one two three four five six seven'"));
+  platform::OpenALAudio audio;
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  std::uint32_t h = audio.StreamCreateFile(wav, platform::kAudioUnicode);
+  ASSERT_GE(h, 45u);
+  std::uint64_t second = audio.ChannelSeconds2Bytes(h, 1.0);
+  ASSERT_TRUE(audio.ChannelSetPosition(h, second, kAudioPositionBytes));
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  ASSERT_TRUE(audio.ChannelStop(h));
+  std::uint64_t stopped = audio.ChannelGetPosition(h, kAudioPositionBytes);
+  EXPECT_GE(stopped, second);
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  EXPECT_GE(audio.ChannelGetPosition(h, kAudioPositionBytes), stopped) << "resumed, not restarted";
+  ASSERT_TRUE(audio.ChannelStop(h));
+  ASSERT_TRUE(audio.ChannelPlay(h, true));
+  EXPECT_LT(audio.ChannelGetPosition(h, kAudioPositionBytes), second) << "restart begins again";
+  EXPECT_TRUE(audio.StreamFree(h));
+}
+
 }  // namespace
