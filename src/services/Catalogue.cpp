@@ -38,8 +38,8 @@ std::string ReceiverOf(const std::string& catalogueKey) {
   return "frmktrwall";  // the picture cards take every other key
 }
 
-void OpenCatalogue(platform::Form& opener, const std::string& catalogueKey,
-                   const std::string& hint) {
+void OpenCatalogue(platform::Form& opener, const std::string& catalogueKey, const std::string& hint,
+                   const std::string& pictureFolder) {
   guarded([&] {
     auto* cover = App().Create<CatalogueCover>();
     cover->SetAlphaBlend(true, 150);
@@ -59,6 +59,7 @@ void OpenCatalogue(platform::Form& opener, const std::string& catalogueKey,
   guarded([&] {
     auto* catalogue = App().Create<Catalogue>();
     CatalogueShared().CatalogueKey = catalogueKey;
+    CatalogueShared().PictureFolder = pictureFolder;
     if (!hint.empty()) catalogue->SetHint(hint);
     catalogue->Show();
   });
@@ -113,8 +114,10 @@ void Catalogue::FormShow() {
   guarded([&] {
     std::string base = "file:///" + Shell().AppDirUrl;
     Flashbg.SetVariable("strxml", base + "Data/XML/" + CatalogueShared().CatalogueKey + ".xml");
-    Flashbg.SetVariable(
-        "strpath", base + (Hint() == "看图认物" ? "Data/picture/ktrw/" : "Data/picture/LookRec/"));
+    std::string folder = CatalogueShared().PictureFolder;
+    if (folder.empty())
+      folder = Hint() == "看图认物" ? "Data/picture/ktrw/" : "Data/picture/LookRec/";
+    Flashbg.SetVariable("strpath", base + folder);
     Flashbg.TCallFrame("_root", 0);
   });
 }

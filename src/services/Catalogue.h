@@ -14,6 +14,7 @@ class Catalogue;
 
 struct CatalogueState {
   std::string CatalogueKey;
+  std::string PictureFolder;  // the opener's own, or "" for the one its hint names
   CatalogueCover* cover = nullptr;
   Catalogue* form = nullptr;
 };
@@ -25,8 +26,10 @@ inline CatalogueState& CatalogueShared() {
 std::string ReceiverOf(const std::string& catalogueKey);
 
 // Opens the cover and the catalogue over `opener`, which stays where it is.
+// An opener whose lists keep their pictures in folders of their own names
+// the folder (below the application directory, "/" at the end).
 void OpenCatalogue(platform::Form& opener, const std::string& catalogueKey,
-                   const std::string& hint = {});
+                   const std::string& hint = {}, const std::string& pictureFolder = {});
 
 class CatalogueCover : public platform::Form {
  public:

@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "@key plain\n@picture picture/ktrw ChineseName Emoji\n" + kHeader +
                     "小狗\tdog\t会叫。\t\n",
                 ":4: column \"Emoji\": nothing to draw"},
+        Refusal{"NameNotCodePage936", "@key plain\n" + kHeader + "小狗🐶\tdog\t会叫。\t🐶\n",
+                ":3: column \"ChineseName\": \"小狗🐶\" cannot be written in code page 936"},
+        Refusal{"PictureReused",
+                "@key plain\n@picture picture/ktrw ChineseName Emoji\n" + kHeader + kDog +
+                    "小猫\tcat\t喵。\t🐱\n大狗\tbig dog\t汪。\t🐶\n",
+                ":6: column \"Emoji\": \"🐶\" is already the picture of \"小狗\" (line 4)"},
+        Refusal{
+            "PictureReusedWithSelector",
+            "@key plain\n@picture picture/ktrw/ysxz ChineseName Emoji\n" + kHeader +
+                "红色\tred\t红。\t\u2764\n红心\theart\t心。\t\u2764\uFE0F\n",
+            ":5: column \"Emoji\": \"\u2764\uFE0F\" is already the picture of \"红色\" (line 4)"},
+        Refusal{"PictureFileTwice",
+                "@key plain\n@picture picture/word EnglishName Emoji\n" + kHeader + kDog +
+                    "大狗\tDog\t汪。\t🐕\n",
+                ":5: column \"EnglishName\": the picture file \"Dog.png\" is already drawn for "
+                "line 4"},
         Refusal{"RepeatedColumn", "@key plain\nChineseName\tJianJie\t(JianJie)\n",
                 ":2: column \"JianJie\": the column repeats"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,6 +13,7 @@
 #include "ContentXml.h"
 #include "MediaLists.h"
 #include "OutputFile.h"
+#include "activities/pictures/Pictures.h"
 #include "services/ContentReader.h"
 
 namespace {
@@ -62,18 +63,33 @@ TEST(SampleContentTest, AnimalCardsHoldWhatTheCardFormsRead) {
   }
 }
 
-TEST(SampleContentTest, EveryAnimalHasAPictureAndBothSpokenNames) {
-  const auto table = content::LoadTable((kData / "content/认识动物.tsv").string());
-  const auto pictures = content::PictureList(table);
-  const auto speech = content::SpeechList(table);
-  for (const auto& row : table.rows) {
-    const auto& chinese = row.cells[table.ColumnIndex("ChineseName")];
-    const auto& english = row.cells[table.ColumnIndex("EnglishName")];
-    EXPECT_NE(pictures.find("picture/ktrw/" + chinese + ".png\t"), std::string::npos) << chinese;
-    EXPECT_NE(speech.find("\tsound/zici/" + chinese + ".mp3\t" + chinese + "\n"), std::string::npos)
-        << chinese;
-    EXPECT_NE(speech.find("\tsound/word/" + english + ".mp3\t" + english + "\n"), std::string::npos)
-        << english;
+// Each category of the picture menu has its table; the table draws its
+// pictures into the folder the picture screens read them from and speaks
+// every card's two names where the screens play them.
+TEST(SampleContentTest, EveryPictureCategoryHasItsCardsPicturesAndSpokenNames) {
+  for (const auto& category : pictures::CardCategories()) {
+    if (*category.command == '\0') continue;  // opened by menus still to come
+    SCOPED_TRACE(category.category);
+    const auto path = kData / "content" / (std::string(category.category) + ".tsv");
+    ASSERT_TRUE(fs::exists(path)) << path;
+    const auto table = content::LoadTable(path.string());
+    ASSERT_EQ(table.pictures.size(), 1u);
+    EXPECT_EQ(table.pictures[0].folder + "/", category.pictureFolder);
+    EXPECT_GE(table.rows.size(), 4u) << "a practice question shows four cards";
+    const auto pictures = content::PictureList(table);
+    const auto speech = content::SpeechList(table);
+    for (const auto& row : table.rows) {
+      const auto& chinese = row.cells[table.ColumnIndex("ChineseName")];
+      const auto& english = row.cells[table.ColumnIndex("EnglishName")];
+      EXPECT_NE(pictures.find(category.pictureFolder + chinese + ".png\t"), std::string::npos)
+          << chinese;
+      EXPECT_NE(speech.find("\tsound/zici/" + chinese + ".mp3\t" + chinese + "\n"),
+                std::string::npos)
+          << chinese;
+      EXPECT_NE(speech.find("\tsound/word/" + english + ".mp3\t" + english + "\n"),
+                std::string::npos)
+          << english;
+    }
   }
 }
 

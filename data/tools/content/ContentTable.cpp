@@ -1,6 +1,7 @@
 #include "ContentTable.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -59,6 +60,27 @@ bool IsFileName(const std::string& name) {
   return true;
 }
 
+// The program finds a file whatever the letter case it asks for.
+std::string FoldCase(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+// Emoji written with and without a presentation selector draw the same picture.
+std::string DrawnPicture(const std::string& emoji) {
+  std::string drawn;
+  for (std::size_t i = 0; i < emoji.size(); ++i) {
+    if (emoji.compare(i, 3, "\xEF\xB8\x8F") == 0 || emoji.compare(i, 3, "\xEF\xB8\x8E") == 0) {
+      i += 2;
+      continue;
+    }
+    drawn += emoji[i];
+  }
+  return drawn;
+}
+
 class Parser {
  public:
   Parser(const std::string& text, const std::string& file) : text_(text) { table_.file = file; }
@@ -71,6 +93,7 @@ class Parser {
     if (table_.columns.empty()) throw TableError(table_.Where(0) + "no header row");
     CheckRules();
     CheckKeys();
+    for (const auto& rule : table_.pictures) RequireOwnPictures(rule);
     return std::move(table_);
   }
 
@@ -176,6 +199,26 @@ class Parser {
       RequireColumn(rule.line, rule.emojiColumn);
       RequireFileNames(rule.nameColumn);
       RequireValues(rule.emojiColumn, "nothing to draw");
+    }
+  }
+
+  // A card stands for its thing by its picture: two cards of one table
+  // never share a picture, nor a picture file.
+  void RequireOwnPictures(const PictureRule& rule) const {
+    const int name = table_.ColumnIndex(rule.nameColumn);
+    const int emoji = table_.ColumnIndex(rule.emojiColumn);
+    std::map<std::string, const Row*> files;
+    std::map<std::string, const Row*> drawings;
+    for (const auto& row : table_.rows) {
+      const auto& file = row.cells[name];
+      const auto& picture = row.cells[emoji];
+      if (auto [at, fresh] = files.emplace(FoldCase(file), &row); !fresh)
+        throw TableError(table_.Where(row.line, rule.nameColumn) + "the picture file \"" + file +
+                         ".png\" is already drawn for line " + std::to_string(at->second->line));
+      if (auto [at, fresh] = drawings.emplace(DrawnPicture(picture), &row); !fresh)
+        throw TableError(table_.Where(row.line, rule.emojiColumn) + "\"" + picture +
+                         "\" is already the picture of \"" + at->second->cells[name] + "\" (line " +
+                         std::to_string(at->second->line) + ")");
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "activities/pictures/Pictures.h"
 #include "platform/Application.h"
+#include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "services/Catalogue.h"
 #include "services/Shell.h"
@@ -13,7 +14,6 @@ using platform::App;
 using platform::guarded;
 
 namespace {
-constexpr const char* CardsFile = "Data\\XML\\认识动物.xml";
 constexpr const char* FirstCardText = "已经是本类第一项！";
 constexpr const char* LastCardText =
     "已经是本类最后一项！\r\r您可以通过左下方的［目录］按钮进行浏览！\r\r"
@@ -35,7 +35,8 @@ CardBrowser::CardBrowser()
   Table().On("btnPrior", [this](const std::string&) { Getrec("prior"); });
   Table().On("btnpractice", [this](const std::string&) { Practice(); });
   Table().On("btnmulu", [this](const std::string&) {
-    services::OpenCatalogue(*this, Pictures().KtrwCategory, "看图认物");
+    services::OpenCatalogue(*this, Pictures().KtrwCategory, "看图认物",
+                            std::string("Data/") + cards_->pictureFolder);
   });
   Table().On("True_autobrow", [this](const std::string&) {
     Pictures().AutoBrowse = true;
@@ -53,13 +54,14 @@ void CardBrowser::FormCreate() {
 
 void CardBrowser::FormShow() {
   LoadMovie();
-  Pictures().KtrwSection = "动物篇";
-  Pictures().KtrwCategory = "认识动物";
+  cards_ = &CategoryToShow();
+  Pictures().KtrwSection = cards_->section;
+  Pictures().KtrwCategory = cards_->category;
   services::ApplyScreenMode(*this);
   ApplyFlickerFree();
   StopBackgroundMusic();
   guarded([&] {
-    std::string file = App().AppDir() + CardsFile;
+    std::string file = App().AppDir() + CardsFile(*cards_);
     if (!XMLRead.LoadFile(file)) throw platform::Failure("cannot load " + file);
     lbList.Clear();
     lbList.SetItems(services::LoadPlainList(file, "list", "ChineseName"));
@@ -74,6 +76,17 @@ void CardBrowser::FormShow() {
   FocusMovie();
 }
 
+// A child who presses 交通工具 should see vehicles: a category whose cards
+// are in the data folder shows them under its own title and section. One
+// whose file is missing shows the animal cards under theirs, as every
+// category did when the animals were the only cards there were.
+const CardCategory& CardBrowser::CategoryToShow() {
+  const CardCategory* chosen = FindCategory(Pictures().KtrwCategory);
+  bool present = false;
+  if (chosen) guarded([&] { present = platform::FileExists(App().AppDir() + CardsFile(*chosen)); });
+  return present ? *chosen : AnimalCards();
+}
+
 void CardBrowser::ShowCard(int index) {
   guarded([&] {
     const std::string name = lbList.Item(index);
@@ -82,7 +95,7 @@ void CardBrowser::ShowCard(int index) {
     std::string pinyin = services::ReadNodeAttribute(XMLRead, query, "PingYin");
     std::string description = services::ReadNodeAttribute(XMLRead, query, "JianJie");
     const std::string& url = services::Shell().AppDirUrl;
-    Flashbg.SetVariable("str", CardPicturePath(name));
+    Flashbg.SetVariable("str", CardPicturePath(*cards_, name));
     Flashbg.SetVariable("str_hanzi", url + "Data/sound/zici/" + name + ".mp3");
     Flashbg.SetVariable("str_yingyu", url + "Data/sound/word/" + english + ".mp3");
     Flashbg.SetVariable("txtpingyin", pinyin);

@@ -3,6 +3,7 @@
 // browsing, the catalogue of all cards and the way into the practice.
 #include <string>
 
+#include "activities/pictures/Pictures.h"
 #include "platform/Control.h"
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
@@ -35,11 +36,13 @@ class CardBrowser : public services::ActivityForm, public services::CatalogueRec
   void SetHidingOpener(platform::Form* opener) { hidingOpener_ = opener; }
 
  private:
+  const CardCategory& CategoryToShow();
   void ShowCard(int index);
   void Practice();
   void Timer1Timer();
 
   int index_ = 0;
+  const CardCategory* cards_ = &AnimalCards();
   platform::Form* hidingOpener_ = nullptr;
 };
 

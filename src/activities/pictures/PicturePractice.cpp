@@ -61,7 +61,7 @@ void PicturePractice::FormShow() {
   score_.Opened();
   english_ = false;
   guarded([&] {
-    std::string file = App().AppDir() + "Data\\XML\\" + Pictures().KtrwCategory + ".xml";
+    std::string file = App().AppDir() + CardsFile(CurrentCategory());
     if (!XMLRead.LoadFile(file)) throw platform::Failure("cannot load " + file);
     lbList.Clear();
     lbList.SetItems(services::LoadPlainList(file, "list", "ChineseName"));
@@ -128,10 +128,11 @@ void PicturePractice::DrawQuestion(int answer) {
                                             : url + "DATA/sound/zici/" + answerName_ + ".mp3");
     Flashbg.SetVariable("txttimu", english ? answerEnglish_ : answerName_);
     Flashbg.SetVariable("strpath", url);
-    std::string pictureB = CardPicturePath(lbList.Item(b));
-    std::string pictureC = CardPicturePath(lbList.Item(c));
-    std::string pictureD = CardPicturePath(lbList.Item(d));
-    std::string pictureA = CardPicturePath(answerName_);
+    const CardCategory& cards = CurrentCategory();
+    std::string pictureB = CardPicturePath(cards, lbList.Item(b));
+    std::string pictureC = CardPicturePath(cards, lbList.Item(c));
+    std::string pictureD = CardPicturePath(cards, lbList.Item(d));
+    std::string pictureA = CardPicturePath(cards, answerName_);
     std::array<std::string, 4> slots = {pictureA, pictureB, pictureC, pictureD};
     if (slot != 0) std::swap(slots[0], slots[static_cast<std::size_t>(slot)]);
     Flashbg.SetVariable("stra", slots[0]);

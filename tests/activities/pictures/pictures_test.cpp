@@ -31,7 +31,15 @@ const std::vector<Card> FiveCards = {
     {"熊猫", "panda", "xióng māo", "熊猫爱吃竹子。"},
 };
 
-void WriteCards(const TempAppDir& dir, const std::vector<Card>& cards) {
+const std::vector<Card> Vehicles = {
+    {"小汽车", "car", "xiǎo qì chē", "小汽车有四个轮子。"},
+    {"公共汽车", "bus", "gōng gòng qì chē", "公共汽车能坐很多人。"},
+    {"出租车", "taxi", "chū zū chē", "出租车顶上有个小灯牌。"},
+    {"警车", "police car", "jǐng chē", "警车上有警灯。"},
+    {"火车", "train", "huǒ chē", "火车跑得又快又远。"},
+};
+
+std::string CardsXml(const std::vector<Card>& cards) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<root>\n";
   for (const Card& card : cards) {
     xml += std::string("<list ChineseName=\"") + card.chinese + "\"";
@@ -39,9 +47,21 @@ void WriteCards(const TempAppDir& dir, const std::vector<Card>& cards) {
     xml += " PingYin=\"" + services::EncodeField(card.pinyin) + "\"";
     xml += " JianJie=\"" + services::EncodeField(card.description) + "\"/>\n";
   }
-  xml += "</root>\n";
-  dir.Write("Data/XML/认识动物.xml", xml);
+  return xml + "</root>\n";
+}
+
+// The animals, of which only the first has a picture.
+void WriteCards(const TempAppDir& dir, const std::vector<Card>& cards) {
+  dir.Write("Data/XML/认识动物.xml", CardsXml(cards));
   dir.Write("Data/picture/ktrw/小狗.png", "png");
+}
+
+// The cards of another category into Data/XML/<category>.xml, every picture
+// into `folder` (below Data).
+void WriteCategory(const TempAppDir& dir, const std::string& category, const std::string& folder,
+                   const std::vector<Card>& cards) {
+  dir.Write("Data/XML/" + category + ".xml", CardsXml(cards));
+  for (const Card& card : cards) dir.Write("Data/" + folder + card.chinese + ".png", "png");
 }
 
 struct Fixture {
@@ -59,7 +79,9 @@ struct Fixture {
   std::string Url() const { return dir.Path(); }  // the URL form of a Linux directory
 };
 
-TEST(PictureMenu, EveryCategoryOpensTheAnimalCards) {
+// A category whose own file is missing shows the animal cards under their
+// title, as every category did when the animals were the only cards.
+TEST(PictureMenu, ACategoryWithoutItsFileOpensTheAnimalCards) {
   Fixture fixture;
   for (const char* command : {"btnDW", "btnRW", "btnQT", "btnMusic", "btnYSXZ"}) {
     auto run = fixture.Run(std::string("cmd frmKtrw ") + command + "\nwait 20\n");
@@ -87,6 +109,87 @@ TEST(PictureMenu, EveryCategoryOpensTheAnimalCards) {
     EXPECT_EQ(Count(run, "*|frmktrwall.Flashbg|callframe|_root|1"), 0)
         << "first card: frame 0 only";
   }
+}
+
+struct CategoryCase {
+  const char* command;
+  const char* category;
+  const char* section;
+  const char* folder;  // of its pictures, below Data
+};
+
+class CategoryCards : public ::testing::TestWithParam<CategoryCase> {};
+
+// A child who presses 交通工具 sees vehicles: the title, the pictures, the
+// spoken names, the catalogue and the practice all follow the category.
+TEST_P(CategoryCards, CardsCatalogueAndPracticeFollowTheCategory) {
+  const CategoryCase& c = GetParam();
+  Fixture fixture;
+  WriteCategory(fixture.dir, c.category, c.folder, Vehicles);
+  auto run = fixture.Run(std::string("cmd frmKtrw ") + c.command + R"(
+wait 20
+cmd frmktrwall btnmulu
+var frmmulu iListIndex 3
+cmd frmmulu Listindex
+draw 1 2 0 3 4 0 0
+cmd frmktrwall btnpractice
+)");
+  ASSERT_TRUE(run.ok) << run.error.message;
+  const std::string url = fixture.Url();
+  const std::string pictures = url + "DATA/" + c.folder;
+  const std::string cards = "*|frmktrwall.Flashbg|set|";
+  const std::string practice = "*|frmktrw_lianxi.Flashbg|set|";
+  EXPECT_TRUE(InOrder(
+      run,
+      {cards + "str|" + pictures + "小汽车.png",
+       cards + "str_hanzi|" + url + "Data/sound/zici/小汽车.mp3",
+       cards + "str_yingyu|" + url + "Data/sound/word/car.mp3", cards + "txthanyu|小汽车",
+       cards + "strbiaoti|" + c.category,
+       "*|frmmulu.Flashbg|set|strxml|file:///" + url + "Data/XML/" + c.category + ".xml",
+       "*|frmmulu.Flashbg|set|strpath|file:///" + url + "Data/" + c.folder,
+       cards + "str|" + pictures + "警车.png",
+       cards + "str_yingyu|" + url + "Data/sound/word/police car.mp3",
+       practice + "strbiaoti|(" + c.section + ")",
+       practice + "str_read|" + url + "DATA/sound/zici/公共汽车.mp3", practice + "txttimu|公共汽车",
+       practice + "stra|" + pictures + "警车.png", practice + "strb|" + pictures + "小汽车.png",
+       practice + "strc|" + pictures + "公共汽车.png", practice + "strd|" + pictures + "火车.png",
+       practice + "strkey|2"}))
+      << c.command;
+  for (const auto& line : run.lines) {
+    EXPECT_EQ(line.find("小狗"), std::string::npos) << "an animal among the cards: " << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, CategoryCards,
+    ::testing::Values(CategoryCase{"btnJTGJ", "交通工具", "交通工具篇", "picture/ktrw/jtgj/"},
+                      CategoryCase{"btnYSXZ", "颜色形状", "颜色·形状篇", "picture/ktrw/ysxz/"},
+                      CategoryCase{"btnMusic", "认识乐器", "乐器篇", "picture/ktrw/music/"},
+                      CategoryCase{"btnQT", "认识其它", "认识其它篇", "picture/ktrw/qt/"}));
+
+// Whatever was open before, a category without its file gets the whole
+// animal set again: title, section, pictures and catalogue.
+TEST(PictureMenu, AfterACategoryWithCardsOneWithoutFallsBackToTheAnimals) {
+  Fixture fixture;
+  WriteCategory(fixture.dir, "交通工具", "picture/ktrw/jtgj/", Vehicles);
+  auto run = fixture.Run(R"(cmd frmKtrw btnJTGJ
+wait 20
+cmd frmktrwall btnexit
+wait 20
+cmd frmKtrw btnRW
+wait 20
+cmd frmktrwall btnmulu
+cmd frmmulu btnexit
+cmd frmktrwall btnpractice
+)");
+  ASSERT_TRUE(run.ok) << run.error.message;
+  const std::string url = fixture.Url();
+  EXPECT_TRUE(InOrder(run, {"*|frmktrwall.Flashbg|set|strbiaoti|交通工具", "*|frmktrwall|hide",
+                            "*|frmktrwall.Flashbg|set|str|" + url + "DATA/picture/ktrw/小狗.png",
+                            "*|frmktrwall.Flashbg|set|strbiaoti|认识动物",
+                            "*|frmmulu.Flashbg|set|strxml|file:///" + url + "Data/XML/认识动物.xml",
+                            "*|frmmulu.Flashbg|set|strpath|file:///" + url + "Data/picture/ktrw/",
+                            "*|frmktrw_lianxi.Flashbg|set|strbiaoti|(动物篇)"}));
 }
 
 TEST(PictureCards, PriorOnTheFirstCardWarnsAndStays) {
