@@ -6,6 +6,7 @@
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
 #include "activities/pictures/PicturePractice.h"
+#include "app/LearningReport.h"
 #include "app/MainMenu.h"
 #include "app/SettingsForm.h"
 #include "app/Splash.h"
@@ -40,6 +41,7 @@ struct OnDemandScreen {
 
 const OnDemandScreen OnDemandScreens[] = {
     {"frm_PubForm", &MakeOnDemand<pictures::GuessingGame>},
+    {"frmxxjl", &MakeOnDemand<LearningReport>},
 };
 
 struct LongLivedForm {

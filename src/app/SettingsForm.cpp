@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/Screens.h"
 #include "services/Shell.h"
 
 namespace app {
@@ -28,7 +29,8 @@ SettingsForm::SettingsForm()
       Label3(this, "Label3"),
       Label4(this, "Label4"),
       btnnotfull(this, "btnnotfull"),
-      BitBtn1(this, "BitBtn1") {
+      BitBtn1(this, "BitBtn1"),
+      btnxxjl(this, "btnxxjl") {
   SetCaption("软件设置");
   SetBorderStyle(platform::BorderStyle::Single);
   SetStayOnTop(true);
@@ -64,6 +66,9 @@ SettingsForm::SettingsForm()
   BitBtn1.SetBounds(330, 328, 150, 40);
   BitBtn1.Default = true;
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
+  btnxxjl.SetCaption("学习记录");
+  btnxxjl.SetBounds(500, 328, 110, 40);
+  btnxxjl.OnClick = [this] { btnxxjlClick(); };
 }
 
 void SettingsForm::FormShow() {
@@ -102,6 +107,19 @@ void SettingsForm::btnnotfullClick() {
 
 void SettingsForm::BitBtn1Click() {
   Close();
+}
+
+}  // namespace app
+
+namespace app {
+
+// The settings form stays on top of everything, so it steps aside while the
+// report is open; the report brings it back when it closes.
+void SettingsForm::btnxxjlClick() {
+  platform::Form* report = services::CreateScreen("frmxxjl");
+  if (!report) return;
+  Hide();
+  guarded([&] { report->Show(); });
 }
 
 }  // namespace app

@@ -18,10 +18,12 @@ class SettingsForm : public platform::Form {
   platform::Label Label4;
   platform::Button btnnotfull;
   platform::Button BitBtn1;
+  platform::Button btnxxjl;  // the learning report, a parent's place
 
   void FormShow() override;
   void btnnotfullClick();
   void BitBtn1Click();
+  void btnxxjlClick();
 
  private:
   int remChinese_ = 0;  // the value read at show, for saving

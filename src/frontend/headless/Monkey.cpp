@@ -1,6 +1,7 @@
 #include "frontend/headless/Monkey.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "frontend/headless/Script.h"
 #include "platform/Application.h"
+#include "platform/DataPath.h"
 #include "platform/Form.h"
 #include "platform/IniFile.h"
 #include "platform/Movie.h"
@@ -265,6 +267,7 @@ class Monkey {
   bool SomethingOnScreen() const;
   void CheckScreen();
   void CheckSettings();
+  void CheckJournal();
 
   // Choosing steps.
   std::string NextStep(platform::Form* only);
@@ -343,13 +346,15 @@ MonkeyResult Monkey::Run() {
   while (result_.ok && result_.performed < options_.steps) StepAndCheck();
   if (result_.ok) CheckSettings();
   session_.reset();
+  if (result_.ok) CheckJournal();
   Observe();
   if (result_.ok) {
     log_ << "monkey: " << result_.performed << " steps, " << result_.restarts << " restarts, "
          << windowsShown_.size() << " windows shown, " << wordsSent_.size() << " of "
          << allWords_.size() << " command words sent, " << result_.messageBoxes
          << " message boxes, " << result_.modalForms << " modal forms, " << result_.settingsChecked
-         << " saved settings found again\n";
+         << " saved settings found again, " << result_.journalAnswers
+         << " answers in a readable journal\n";
   }
   crashNote[0] = '\0';
   return result_;
@@ -494,6 +499,37 @@ void Monkey::CheckScreen() {
           << "," << form->Top() << " " << form->Width() << "x" << form->Height() << ")";
   }
   Fail("no window is left on the screen:" + forms.str());
+}
+
+// Whatever the steps did (clearing it among them), the journal the program
+// leaves behind opens, passes SQLite's own check and can be read.
+void Monkey::CheckJournal() {
+  std::string path = platform::App().AppDir() + "Data/self/journal.db";
+  if (!platform::FileExists(path)) return;
+  sqlite3* db = nullptr;
+  std::string problem;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    problem = "does not open";
+  } else {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK ||
+        sqlite3_step(check) != SQLITE_ROW ||
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) != "ok") {
+      problem = "fails its integrity check";
+    }
+    sqlite3_finalize(check);
+    sqlite3_stmt* count = nullptr;
+    if (problem.empty() &&
+        (sqlite3_prepare_v2(db, "SELECT count(*) FROM answer", -1, &count, nullptr) != SQLITE_OK ||
+         sqlite3_step(count) != SQLITE_ROW)) {
+      problem = "cannot be read";
+    } else if (count) {
+      result_.journalAnswers = sqlite3_column_int64(count, 0);
+    }
+    sqlite3_finalize(count);
+  }
+  sqlite3_close(db);
+  if (!problem.empty()) Fail("the journal " + path + " " + problem);
 }
 
 void Monkey::CheckSettings() {

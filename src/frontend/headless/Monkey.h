@@ -32,7 +32,8 @@ struct MonkeyResult {
   bool ok = true;
   long performed = 0;
   int restarts = 0;
-  long settingsChecked = 0;  // saved settings found again in the file
+  long settingsChecked = 0;      // saved settings found again in the file
+  long long journalAnswers = 0;  // answers in the journal left behind
   long messageBoxes = 0;
   long modalForms = 0;
   std::string problem;  // empty when ok
