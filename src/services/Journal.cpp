@@ -43,6 +43,35 @@ constexpr Migration Migrations[] = {
      "ALTER TABLE answer ADD COLUMN ms INTEGER;"
      "CREATE INDEX answer_at ON answer(at);"
      "CREATE INDEX visit_at ON visit(at);"},
+    // Running tallies per local day, per activity and per missed item, so
+    // the report reads a few hundred rows however many answers there are.
+    {3,
+     "ALTER TABLE answer ADD COLUMN day INTEGER;"
+     "ALTER TABLE visit ADD COLUMN day INTEGER;"
+     "UPDATE answer SET day = CAST(strftime('%Y%m%d', at/1000, 'unixepoch', 'localtime') AS "
+     "INTEGER);"
+     "UPDATE visit SET day = CAST(strftime('%Y%m%d', at/1000, 'unixepoch', 'localtime') AS "
+     "INTEGER);"
+     "DROP INDEX answer_at;"
+     "DROP INDEX visit_at;"
+     "CREATE TABLE day_tally(day INTEGER PRIMARY KEY, answers INTEGER NOT NULL DEFAULT 0,"
+     " right INTEGER NOT NULL DEFAULT 0, ms INTEGER NOT NULL DEFAULT 0);"
+     "INSERT INTO day_tally(day) SELECT day FROM answer UNION SELECT day FROM visit;"
+     "UPDATE day_tally SET"
+     " answers = (SELECT count(*) FROM answer a WHERE a.day = day_tally.day),"
+     " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.day = day_tally.day),"
+     " ms = (SELECT coalesce(sum(ms), 0) FROM visit v WHERE v.day = day_tally.day"
+     "       AND v.event = 0);"
+     "ALTER TABLE activity ADD COLUMN answers INTEGER NOT NULL DEFAULT 0;"
+     "ALTER TABLE activity ADD COLUMN right INTEGER NOT NULL DEFAULT 0;"
+     "UPDATE activity SET"
+     " answers = (SELECT count(*) FROM answer a WHERE a.activity = activity.id),"
+     " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.activity = activity.id);"
+     "CREATE TABLE missed(item INTEGER NOT NULL, area TEXT NOT NULL, wrong INTEGER NOT NULL,"
+     " activity INTEGER NOT NULL, PRIMARY KEY(item, area)) WITHOUT ROWID;"
+     "CREATE INDEX missed_most ON missed(wrong);"
+     "INSERT INTO missed SELECT a.item, t.area, count(*), max(a.activity) FROM answer a"
+     " JOIN activity t ON t.id = a.activity WHERE a.right = 0 GROUP BY a.item, t.area;"},
 };
 
 Journal::LogSink& Sink() {
@@ -61,10 +90,13 @@ bool FolderExists(const std::string& file) {
   return !folder.empty() && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A prepared statement that finalizes itself.
+// A statement of the journal's cache, reset and unbound when done with.
 struct Statement {
   sqlite3_stmt* handle = nullptr;
-  ~Statement() { sqlite3_finalize(handle); }
+  ~Statement() {
+    sqlite3_reset(handle);
+    sqlite3_clear_bindings(handle);
+  }
   void Bind(int index, std::int64_t value) { sqlite3_bind_int64(handle, index, value); }
   void Bind(int index, const std::string& text) {
     sqlite3_bind_text(handle, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -101,6 +133,12 @@ std::string DayText(std::int64_t ms) {
   return text;
 }
 
+// The local day as a number, 20261213: what the tallies are kept by.
+std::int64_t DayNumber(std::int64_t ms) {
+  std::tm local = LocalTime(ms);
+  return (local.tm_year + 1900) * 10000LL + (local.tm_mon + 1) * 100LL + local.tm_mday;
+}
+
 std::string StampText(std::int64_t ms) {
   std::tm local = LocalTime(ms);
   char text[32];
@@ -129,12 +167,22 @@ void Journal::Log(const std::string& what) {
   }
 }
 
+// Statements are prepared once per connection; the SQL texts are literals,
+// so their addresses name them.
 int Journal::Prepare(const char* sql, sqlite3_stmt** statement) {
-  lastError_ = sqlite3_prepare_v2(db_, sql, -1, statement, nullptr);
+  auto found = statements_.find(sql);
+  if (found != statements_.end()) {
+    *statement = found->second;
+    return lastError_ = SQLITE_OK;
+  }
+  lastError_ = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+  if (lastError_ == SQLITE_OK) statements_[sql] = *statement;
   return lastError_;
 }
 
 void Journal::Close() {
+  for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+  statements_.clear();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -258,16 +306,46 @@ bool Journal::Record(const JournalAnswer& answer) {
     std::int64_t activity = ActivityId(answer.activity);
     std::int64_t item = ItemId(answer.item);
     if (activity < 0 || item < 0) return false;
+    const std::int64_t day = DayNumber(answer.at);
+    const std::int64_t right = answer.right ? 1 : 0;
     Statement insert;
-    if (Prepare("INSERT INTO answer(at, activity, item, right, ms) VALUES(?1, ?2, ?3, ?4, ?5)",
+    if (Prepare("INSERT INTO answer(at, activity, item, right, ms, day)"
+                " VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
                 &insert.handle) != SQLITE_OK)
       return false;
     insert.Bind(1, answer.at);
     insert.Bind(2, activity);
     insert.Bind(3, item);
-    insert.Bind(4, answer.right ? 1 : 0);
+    insert.Bind(4, right);
     insert.Bind(5, answer.milliseconds);
-    return (lastError_ = sqlite3_step(insert.handle)) == SQLITE_DONE;
+    insert.Bind(6, day);
+    if ((lastError_ = sqlite3_step(insert.handle)) != SQLITE_DONE) return false;
+    Statement days;
+    if (Prepare("INSERT INTO day_tally(day, answers, right) VALUES(?1, 1, ?2) ON CONFLICT(day)"
+                " DO UPDATE SET answers = answers + 1, right = right + excluded.right",
+                &days.handle) != SQLITE_OK)
+      return false;
+    days.Bind(1, day);
+    days.Bind(2, right);
+    if ((lastError_ = sqlite3_step(days.handle)) != SQLITE_DONE) return false;
+    Statement counts;
+    if (Prepare("UPDATE activity SET answers = answers + 1, right = right + ?2 WHERE id = ?1",
+                &counts.handle) != SQLITE_OK)
+      return false;
+    counts.Bind(1, activity);
+    counts.Bind(2, right);
+    if ((lastError_ = sqlite3_step(counts.handle)) != SQLITE_DONE) return false;
+    if (answer.right) return true;
+    Statement missed;
+    if (Prepare("INSERT INTO missed(item, area, wrong, activity) VALUES(?1, ?2, 1, ?3)"
+                " ON CONFLICT(item, area)"
+                " DO UPDATE SET wrong = wrong + 1, activity = excluded.activity",
+                &missed.handle) != SQLITE_OK)
+      return false;
+    missed.Bind(1, item);
+    missed.Bind(2, answer.activity.area);
+    missed.Bind(3, activity);
+    return (lastError_ = sqlite3_step(missed.handle)) == SQLITE_DONE;
   });
 }
 
@@ -275,64 +353,59 @@ bool Journal::Record(const JournalVisit& visit) {
   return Write([&] {
     std::int64_t activity = ActivityId(visit.activity);
     if (activity < 0) return false;
+    const std::int64_t day = DayNumber(visit.at);
     Statement insert;
-    if (Prepare("INSERT INTO visit(at, activity, event, ms) VALUES(?1, ?2, ?3, ?4)",
+    if (Prepare("INSERT INTO visit(at, activity, event, ms, day) VALUES(?1, ?2, ?3, ?4, ?5)",
                 &insert.handle) != SQLITE_OK)
       return false;
     insert.Bind(1, visit.at);
     insert.Bind(2, activity);
     insert.Bind(3, static_cast<std::int64_t>(visit.event));
     insert.Bind(4, visit.milliseconds);
-    return (lastError_ = sqlite3_step(insert.handle)) == SQLITE_DONE;
+    insert.Bind(5, day);
+    if ((lastError_ = sqlite3_step(insert.handle)) != SQLITE_DONE) return false;
+    Statement days;
+    if (Prepare("INSERT INTO day_tally(day, ms) VALUES(?1, ?2) ON CONFLICT(day)"
+                " DO UPDATE SET ms = ms + excluded.ms",
+                &days.handle) != SQLITE_OK)
+      return false;
+    days.Bind(1, day);
+    days.Bind(2, visit.event == VisitEvent::Close ? visit.milliseconds : 0);
+    return (lastError_ = sqlite3_step(days.handle)) == SQLITE_DONE;
   });
 }
 
 JournalReport Journal::Report(std::int64_t now) {
   JournalReport report;
   if (!Open()) return report;
-  const std::int64_t since = LocalMidnight(now, DaysShown - 1);
-  std::map<std::string, DayFigures> byDay;
+  const std::int64_t firstDay = DayNumber(LocalMidnight(now, DaysShown - 1) + 12 * 3600 * 1000);
+  std::map<std::int64_t, DayFigures> byDay;
   {
     Statement days;
-    if (Prepare("SELECT date(at/1000, 'unixepoch', 'localtime') d, count(*), sum(right)"
-                " FROM answer WHERE at >= ?1 GROUP BY d",
-                &days.handle) == SQLITE_OK) {
-      days.Bind(1, since);
+    if (Prepare("SELECT day, answers, right, ms FROM day_tally WHERE day >= ?1", &days.handle) ==
+        SQLITE_OK) {
+      days.Bind(1, firstDay);
       while (sqlite3_step(days.handle) == SQLITE_ROW) {
-        DayFigures& day = byDay[days.Text(0)];
+        DayFigures& day = byDay[days.Int(0)];
         day.answers = static_cast<int>(days.Int(1));
         day.right = static_cast<int>(days.Int(2));
-      }
-    }
-  }
-  {
-    Statement minutes;
-    if (Prepare("SELECT date(at/1000, 'unixepoch', 'localtime') d, sum(ms)"
-                " FROM visit WHERE event = 0 AND at >= ?1 GROUP BY d",
-                &minutes.handle) == SQLITE_OK) {
-      minutes.Bind(1, since);
-      while (sqlite3_step(minutes.handle) == SQLITE_ROW) {
-        byDay[minutes.Text(0)].minutes = static_cast<double>(minutes.Int(1)) / 60000.0;
+        day.minutes = static_cast<double>(days.Int(3)) / 60000.0;
       }
     }
   }
   bool anyDay = false;
   for (int back = DaysShown - 1; back >= 0; --back) {
+    const std::int64_t noon = LocalMidnight(now, back) + 12 * 3600 * 1000;
     DayFigures day;
-    day.day = DayText(LocalMidnight(now, back) + 12 * 3600 * 1000);
-    if (auto found = byDay.find(day.day); found != byDay.end()) {
-      day.answers = found->second.answers;
-      day.right = found->second.right;
-      day.minutes = found->second.minutes;
-      anyDay = anyDay || day.answers > 0 || day.minutes > 0;
-    }
+    if (auto found = byDay.find(DayNumber(noon)); found != byDay.end()) day = found->second;
+    day.day = DayText(noon);
+    anyDay = anyDay || day.answers > 0 || day.minutes > 0;
     report.days.push_back(day);
   }
   {
     Statement activities;
-    if (Prepare("SELECT a.area, a.title, s.n, s.r FROM"
-                " (SELECT activity, count(*) n, sum(right) r FROM answer GROUP BY activity) s"
-                " JOIN activity a ON a.id = s.activity ORDER BY a.area, a.title",
+    if (Prepare("SELECT area, title, answers, right FROM activity WHERE answers > 0"
+                " ORDER BY area, title",
                 &activities.handle) == SQLITE_OK) {
       while (sqlite3_step(activities.handle) == SQLITE_ROW) {
         Accuracy activity{activities.Text(0), activities.Text(1),
@@ -349,11 +422,9 @@ JournalReport Journal::Report(std::int64_t now) {
   }
   {
     Statement missed;
-    if (Prepare("SELECT i.text, a.area, min(a.title), sum(m.n) c FROM"
-                " (SELECT item, activity, count(*) n FROM answer WHERE right = 0"
-                "  GROUP BY item, activity) m"
+    if (Prepare("SELECT i.text, m.area, a.title, m.wrong FROM missed m"
                 " JOIN item i ON i.id = m.item JOIN activity a ON a.id = m.activity"
-                " GROUP BY m.item, a.area ORDER BY c DESC, i.text LIMIT ?1",
+                " ORDER BY m.wrong DESC, i.text LIMIT ?1",
                 &missed.handle) == SQLITE_OK) {
       missed.Bind(1, MissedShown);
       while (sqlite3_step(missed.handle) == SQLITE_ROW) {
@@ -369,23 +440,16 @@ JournalReport Journal::Report(std::int64_t now) {
 ChildSummary Journal::Summary(std::int64_t now) {
   ChildSummary summary;
   if (!Open()) return summary;
-  {
-    Statement days;
-    if (Prepare("SELECT count(*) FROM (SELECT date(at/1000, 'unixepoch', 'localtime') FROM answer"
-                " UNION SELECT date(at/1000, 'unixepoch', 'localtime') FROM visit)",
-                &days.handle) == SQLITE_OK &&
-        sqlite3_step(days.handle) == SQLITE_ROW) {
-      summary.learningDays = static_cast<int>(days.Int(0));
-    }
-  }
   std::tm local = LocalTime(now);
-  int sinceMonday = (local.tm_wday + 6) % 7;
-  Statement stars;
-  if (Prepare("SELECT count(*) FROM answer WHERE right = 1 AND at >= ?1", &stars.handle) ==
-      SQLITE_OK) {
-    stars.Bind(1, LocalMidnight(now, sinceMonday));
-    if (sqlite3_step(stars.handle) == SQLITE_ROW) {
-      summary.starsThisWeek = static_cast<int>(stars.Int(0));
+  const int sinceMonday = (local.tm_wday + 6) % 7;
+  Statement days;
+  if (Prepare("SELECT count(*), coalesce(sum(CASE WHEN day >= ?1 THEN right END), 0)"
+              " FROM day_tally",
+              &days.handle) == SQLITE_OK) {
+    days.Bind(1, DayNumber(LocalMidnight(now, sinceMonday) + 12 * 3600 * 1000));
+    if (sqlite3_step(days.handle) == SQLITE_ROW) {
+      summary.learningDays = static_cast<int>(days.Int(0));
+      summary.starsThisWeek = static_cast<int>(days.Int(1));
     }
   }
   return summary;
@@ -395,6 +459,7 @@ bool Journal::Clear() {
   if (!Open()) return false;
   lastError_ = sqlite3_exec(db_,
                             "BEGIN IMMEDIATE; DELETE FROM answer; DELETE FROM visit;"
+                            " DELETE FROM day_tally; DELETE FROM missed;"
                             " DELETE FROM item; DELETE FROM activity; COMMIT;",
                             nullptr, nullptr, nullptr);
   if (lastError_ != SQLITE_OK) {

@@ -6,6 +6,7 @@
 // log, and a damaged file is moved aside and a fresh one started.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ struct ChildSummary {
 class Journal {
  public:
   // The schema this program writes; older files are migrated when opened.
-  static constexpr int SchemaVersion = 2;
+  static constexpr int SchemaVersion = 3;
 
   explicit Journal(std::string path);
   ~Journal();
@@ -112,6 +113,7 @@ class Journal {
 
   std::string path_;
   sqlite3* db_ = nullptr;
+  std::map<const char*, sqlite3_stmt*> statements_;
   int lastError_ = 0;
 };
 

@@ -107,30 +107,38 @@ TEST(Journal, ASchemaFromTheFirstVersionMigratesKeepingItsAnswers) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(fixture.Path().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(
-                  db,
-                  "CREATE TABLE activity(id INTEGER PRIMARY KEY, form TEXT NOT NULL, area TEXT NOT "
-                  "NULL, title TEXT NOT NULL, UNIQUE(form, area, title));"
-                  "CREATE TABLE item(id INTEGER PRIMARY KEY, text TEXT NOT NULL UNIQUE);"
-                  "CREATE TABLE answer(at INTEGER NOT NULL, activity INTEGER NOT NULL, item "
-                  "INTEGER NOT NULL, right INTEGER NOT NULL);"
-                  "CREATE TABLE visit(at INTEGER NOT NULL, activity INTEGER NOT NULL, event "
-                  "INTEGER NOT NULL, ms INTEGER NOT NULL);"
-                  "INSERT INTO activity VALUES(1, 'frmktrw_lianxi', '看图认物', '看图认物练习');"
-                  "INSERT INTO item VALUES(1, '熊猫');"
-                  "INSERT INTO answer VALUES(1765000000000, 1, 1, 0);"
-                  "PRAGMA user_version = 1;",
-                  nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    std::string oldAnswer =
+        "INSERT INTO answer VALUES(" + std::to_string(Noon(2026, 12, 1)) + ", 1, 1, 0);";
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            ("CREATE TABLE activity(id INTEGER PRIMARY KEY, form TEXT NOT NULL, area TEXT NOT "
+             "NULL, title TEXT NOT NULL, UNIQUE(form, area, title));"
+             "CREATE TABLE item(id INTEGER PRIMARY KEY, text TEXT NOT NULL UNIQUE);"
+             "CREATE TABLE answer(at INTEGER NOT NULL, activity INTEGER NOT NULL, item "
+             "INTEGER NOT NULL, right INTEGER NOT NULL);"
+             "CREATE TABLE visit(at INTEGER NOT NULL, activity INTEGER NOT NULL, event "
+             "INTEGER NOT NULL, ms INTEGER NOT NULL);"
+             "INSERT INTO activity VALUES(1, 'frmktrw_lianxi', '看图认物', '看图认物练习');"
+             "INSERT INTO item VALUES(1, '熊猫');" +
+             oldAnswer + "PRAGMA user_version = 1;")
+                .c_str(),
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
   }
   Journal journal(fixture.Path());
   ASSERT_TRUE(journal.Record(Answer(Noon(2026, 12, 2), Practice, "熊猫", false, 900)));
-  EXPECT_EQ(Query(fixture.Path(), "PRAGMA user_version"), 2);
+  EXPECT_EQ(Query(fixture.Path(), "PRAGMA user_version"), Journal::SchemaVersion);
   EXPECT_EQ(Query(fixture.Path(), "SELECT count(*) FROM answer WHERE item = 1"), 2)
       << "the old answer and the new one share the item";
   EXPECT_EQ(Query(fixture.Path(), "SELECT count(*) FROM answer WHERE ms IS NULL"), 1);
   auto report = journal.Report(Noon(2026, 12, 2));
+  EXPECT_EQ(report.totalAnswers, 2);
+  ASSERT_EQ(report.days.size(), 30u);
+  EXPECT_EQ(report.days[28].answers, 1) << "the old answer on its day";
+  EXPECT_EQ(report.days[29].answers, 1);
+  EXPECT_EQ(journal.Summary(Noon(2026, 12, 2)).learningDays, 2);
   ASSERT_EQ(report.missed.size(), 1u);
   EXPECT_EQ(report.missed[0].item, "熊猫");
   EXPECT_EQ(report.missed[0].wrong, 2);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <fstream>
@@ -57,6 +58,43 @@ class FirstFrameWatch : public QObject {
   std::string file_;
 };
 
+// With QINGHE_FRAME_OF naming a form as well: from the first event that
+// reaches the form's window (its controls are being added, so the form is
+// being made) to the first paint of its movie, in "form_frame_ms=N".
+class FormFrameWatch : public QObject {
+ public:
+  FormFrameWatch(std::string file, QString form) : file_(std::move(file)), form_(std::move(form)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!started_.isValid()) {
+      if (watched->isWidgetType() && watched->objectName() == form_ &&
+          static_cast<QWidget*>(watched)->isWindow()) {
+        started_.start();
+      }
+      return false;
+    }
+    if (event->type() != QEvent::Paint) return false;
+    auto* view = qobject_cast<QQuickWidget*>(watched);
+    if (!view || !view->isVisible() || view->window()->objectName() != form_ ||
+        !view->rootObject() || view->rootObject()->childItems().isEmpty()) {
+      return false;
+    }
+    std::ofstream(file_) << "form_frame_ms=" << started_.elapsed() << "\n";
+    LogLine(QString("%1: first frame painted %2 ms after it was made")
+                .arg(form_)
+                .arg(started_.elapsed()));
+    qApp->removeEventFilter(this);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  std::string file_;
+  QString form_;
+  QElapsedTimer started_;
+};
+
 }  // namespace
 
 void MarkStartup(const char* step) {
@@ -66,7 +104,12 @@ void MarkStartup(const char* step) {
 void WatchFirstFrame() {
   QByteArray file = qgetenv("QINGHE_FIRST_FRAME");
   if (file.isEmpty()) return;
-  qApp->installEventFilter(new FirstFrameWatch(file.toStdString()));
+  QByteArray form = qgetenv("QINGHE_FRAME_OF");
+  if (form.isEmpty()) {
+    qApp->installEventFilter(new FirstFrameWatch(file.toStdString()));
+  } else {
+    qApp->installEventFilter(new FormFrameWatch(file.toStdString(), QString::fromUtf8(form)));
+  }
 }
 
 }  // namespace qt
