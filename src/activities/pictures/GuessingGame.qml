@@ -8,6 +8,8 @@ import Qinghe
 Stage {
     id: stage
 
+    // Always the animals, whatever category the cards showed last: an animal
+    // is known by a corner of its picture, a colour or a cup much less so.
     readonly property string listFile: "Data/XML/认识动物.xml"
     readonly property string pictureFolder: "Data/picture/ktrw/"
     readonly property int side: 4
