@@ -59,6 +59,11 @@ std::string Number(double value) {
   return text;
 }
 
+// Whole numbers without a decimal point: "16 题", "2.5 分钟".
+std::string Figure(double value) {
+  return value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : Number(value);
+}
+
 int Percent(int right, int answers) {
   return answers > 0 ? static_cast<int>(std::lround(100.0 * right / answers)) : 0;
 }
@@ -85,7 +90,7 @@ std::string BarChart(const JournalReport& report, Value value, const char* colou
   svg += "<line x1=\"" + std::to_string(left) + "\" y1=\"" + std::to_string(base) + "\" x2=\"" +
          std::to_string(width - 10) + "\" y2=\"" + std::to_string(base) + "\" stroke=\"#8a7f72\"/>";
   svg += "<text x=\"" + std::to_string(left - 6) + "\" y=\"" + std::to_string(top + 4) +
-         "\" text-anchor=\"end\" font-size=\"12\">" + Number(most) + "</text>";
+         "\" text-anchor=\"end\" font-size=\"12\">" + Figure(most) + "</text>";
   svg += "<text x=\"" + std::to_string(left - 6) + "\" y=\"" + std::to_string(base) +
          "\" text-anchor=\"end\" font-size=\"12\">0</text>";
   for (std::size_t i = 0; i < report.days.size(); ++i) {
@@ -94,7 +99,7 @@ std::string BarChart(const JournalReport& report, Value value, const char* colou
     double x = left + slot * static_cast<double>(i) + slot * 0.15;
     svg += "<rect x=\"" + Number(x) + "\" y=\"" + Number(base - h) + "\" width=\"" +
            Number(slot * 0.7) + "\" height=\"" + Number(h) + "\" fill=\"" + colour +
-           "\" rx=\"2\"><title>" + Html(day.day) + ": " + Number(value(day)) + " " + Html(unit) +
+           "\" rx=\"2\"><title>" + Html(day.day) + ": " + Figure(value(day)) + " " + Html(unit) +
            "</title></rect>";
     if (i % 5 == 0 || i + 1 == report.days.size()) {
       svg += "<text x=\"" + Number(x + slot * 0.35) + "\" y=\"" + std::to_string(height - 8) +

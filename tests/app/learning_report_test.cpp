@@ -117,7 +117,12 @@ TEST(LearningReport, SavingWritesAPageBesideTheJournalAndOpensIt) {
   EXPECT_TRUE(
       InOrder(run, {"*|shell|open|file://" + fixture.dir.Path() + "Data/self/学习报告.html"}))
       << run.Text();
-  EXPECT_NE(page.find("<svg"), std::string::npos);
+  std::size_t bars = 0;
+  for (std::size_t at = page.find("</title></rect>"); at != std::string::npos;
+       at = page.find("</title></rect>", at + 1))
+    ++bars;
+  EXPECT_EQ(bars, 60u) << "thirty days of answers and of minutes";
+  EXPECT_NE(page.find(": 2 题</title>"), std::string::npos) << "today's two answers";
   EXPECT_NE(page.find("&lt;b&gt;3+4=&lt;/b&gt;"), std::string::npos) << "item text is escaped";
   EXPECT_EQ(page.find("<b>3+4="), std::string::npos);
   EXPECT_EQ(page.find("http"), page.find("http://www.w3.org/2000/svg")) << "nothing from the net";
