@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Renders a note table to an mp3 with sox (synthesis, mixing, reverb) and lame.
+# Renders a note table to an mp3 with sox (synthesis, mixing, reverb) and lame,
+# or to a wav with sox alone when OUTPUT ends in .wav (any letter case).
 #
-#   music.sh NOTE_TABLE OUTPUT.mp3
+#   music.sh NOTE_TABLE OUTPUT.mp3|OUTPUT.wav
 #
 # Note table (UTF-8, tab-separated): "#" starts a comment line; directives
 #   @tempo BPM          beats per minute (default 100)
@@ -17,7 +18,7 @@
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
-  echo "usage: music.sh NOTE_TABLE OUTPUT.mp3" >&2
+  echo "usage: music.sh NOTE_TABLE OUTPUT.mp3|OUTPUT.wav" >&2
   exit 2
 fi
 table=$1
@@ -118,5 +119,10 @@ else
 fi
 
 mkdir -p "$(dirname "$output")"
-lame --quiet -V 4 "$work/mix.wav" "$work/out.mp3"
-mv -f "$work/out.mp3" "$output"
+case ${output,,} in
+  *.wav) mv -f "$work/mix.wav" "$output" ;;
+  *)
+    lame --quiet -V 4 "$work/mix.wav" "$work/out.mp3"
+    mv -f "$work/out.mp3" "$output"
+    ;;
+esac

@@ -2,6 +2,11 @@
 
 #include <initializer_list>
 
+#include "activities/english/EnglishMenu.h"
+#include "activities/english/KeyboardGame.h"
+#include "activities/english/LettersMenu.h"
+#include "activities/english/ListeningGame.h"
+#include "activities/english/PracticeChooser.h"
 #include "activities/pictures/CardBrowser.h"
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
@@ -42,6 +47,10 @@ struct OnDemandScreen {
 const OnDemandScreen OnDemandScreens[] = {
     {"frm_PubForm", &MakeOnDemand<pictures::GuessingGame>},
     {"frmxxjl", &MakeOnDemand<LearningReport>},
+    {"frmkxxzm", &MakeOnDemand<english::LettersMenu>},
+    {"frmABCChoise", &MakeOnDemand<english::PracticeChooser>},
+    {"frmabcgame", &MakeOnDemand<english::ListeningGame>},
+    {"frmABCKeyboard", &MakeOnDemand<english::KeyboardGame>},
 };
 
 struct LongLivedForm {
@@ -60,7 +69,7 @@ const StartStep StartSteps[] = {
     {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", nullptr}}, {50}},
     {{{"frmjzw", nullptr}, {"frmszj", nullptr}}, {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
-    {{{"frmyygj", nullptr}, {"frmbcgg", nullptr}}, {65}},
+    {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
     {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}}, {70}},
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", nullptr}}, {80}},

@@ -229,6 +229,13 @@ void ItemsControl::ClickRow(int row) {
   Control::Click();
 }
 
+void ComboBox::ClickRow(int row) {
+  if (!Enabled()) return;
+  SetItemIndex(row);
+  if (OnChange) OnChange();
+  Control::Click();
+}
+
 void ListView::AddRow(ListViewItem row) {
   rows_.push_back(std::move(row));
   Notify(Property::Items);

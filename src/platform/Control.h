@@ -136,6 +136,8 @@ class Label : public Control {
   bool Transparent = false;
   // Set before the caption: a heading centred across the label's width.
   bool Centered = false;
+  // Set before the caption: the text centred between the label's top and bottom.
+  bool Middle = false;
 };
 
 class Panel : public Control {
@@ -219,7 +221,7 @@ class ItemsControl : public Control {
   int ItemIndex() const { return index_; }
   void SetItemIndex(int index);
   // A click on a row: selects it, then the click event.
-  void ClickRow(int row);
+  virtual void ClickRow(int row);
 
  private:
   std::vector<std::string> items_;
@@ -237,6 +239,9 @@ class ComboBox : public ItemsControl {
   ComboBox(Control* parent, std::string name)
       : ItemsControl(parent, std::move(name), ControlKind::ComboBox) {}
   std::function<void()> OnChange;
+  // Choosing a row, as the drop-down does: selects it, then the change and
+  // the click events.
+  void ClickRow(int row) override;
 };
 
 struct ListViewItem {

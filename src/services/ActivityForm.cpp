@@ -61,11 +61,13 @@ void ActivityForm::ResumeBackgroundMusic() {
   services::ResumeBackgroundMusic();
 }
 
+// Parks only behind a form that is up: a form that failed to show would leave
+// no window on the screen.
 void ActivityForm::OpenForm(platform::Form* target) {
   platform::guarded([&] {
     if (target) target->Show();
   });
-  tim_form.SetEnabled(true);
+  if (target && platform::App().Alive(target) && target->Visible()) tim_form.SetEnabled(true);
 }
 
 // Parking moves a form by the same formula both ways, so each direction acts

@@ -43,7 +43,8 @@ class ActivityForm : public platform::Form {
   void StopBackgroundMusic();
   void ResumeBackgroundMusic();
 
-  // Shows `target` (failures ignored), then parks this form 20 ms later.
+  // Shows `target` (failures ignored), then parks this form 20 ms later when
+  // the target is visible.
   void OpenForm(platform::Form* target);
   // Brings a parked opener back where it was.
   static void Unpark(platform::Form* opener);

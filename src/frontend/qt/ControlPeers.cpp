@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,9 @@ class LabelPeer : public Peer<QLabel> {
  protected:
   bool Own(Property property) override {
     if (property == Property::Caption) {
-      bool centered = static_cast<platform::Label&>(Model()).Centered;
-      View()->setAlignment((centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      const auto& label = static_cast<platform::Label&>(Model());
+      View()->setAlignment((label.Centered ? Qt::AlignHCenter : Qt::AlignLeft) |
+                           (label.Middle ? Qt::AlignVCenter : Qt::AlignTop));
       View()->setText(Text(Model().Caption()));
     } else if (property == Property::Color) {
       Binding().ApplyBackground(!static_cast<platform::Label&>(Model()).Transparent);
@@ -139,10 +141,31 @@ class ImagePeer : public Peer<QLabel> {
   QPixmap picture_;
 };
 
+// The pointer entering a button is a move over it; leaving it, a move over
+// its parent: forms that show a hover text follow both.
+class HoverWatch : public QObject {
+ public:
+  HoverWatch(platform::Control& control, QObject* parent) : QObject(parent), control_(control) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Enter && event->type() != QEvent::Leave) return false;
+    platform::Control* target = event->type() == QEvent::Enter ? &control_ : control_.Parent();
+    if (target) {
+      Dispatch([&] { target->Mouse({platform::MouseAction::Move, 0, 0}); });
+    }
+    return false;
+  }
+
+ private:
+  platform::Control& control_;
+};
+
 class ButtonPeer : public Peer<QPushButton> {
  public:
   ButtonPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
     On(&QPushButton::clicked, [&control] { Dispatch([&] { control.Click(); }); });
+    View()->installEventFilter(new HoverWatch(control, Guard()));
   }
 
  protected:
