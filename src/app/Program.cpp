@@ -11,6 +11,12 @@
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
 #include "activities/pictures/PicturePractice.h"
+#include "activities/puzzles/BrainTeasers.h"
+#include "activities/puzzles/GuessThePicture.h"
+#include "activities/puzzles/MemoryGame.h"
+#include "activities/puzzles/PuzzleMenu.h"
+#include "activities/puzzles/ShapeJigsaw.h"
+#include "activities/puzzles/SpotTheDifference.h"
 #include "app/LearningReport.h"
 #include "app/MainMenu.h"
 #include "app/SettingsForm.h"
@@ -51,6 +57,11 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmABCChoise", &MakeOnDemand<english::PracticeChooser>},
     {"frmabcgame", &MakeOnDemand<english::ListeningGame>},
     {"frmABCKeyboard", &MakeOnDemand<english::KeyboardGame>},
+    {"frmjzw", &MakeOnDemand<puzzles::BrainTeasers>},
+    {"frmptx", &MakeOnDemand<puzzles::ShapeJigsaw>},
+    {"frmcyc", &MakeOnDemand<puzzles::GuessThePicture>},
+    {"frmzbt", &MakeOnDemand<puzzles::SpotTheDifference>},
+    {"frmjyl", &MakeOnDemand<puzzles::MemoryGame>},
 };
 
 struct LongLivedForm {
@@ -67,12 +78,12 @@ struct StartStep {
 // shown after each group.
 const StartStep StartSteps[] = {
     {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", nullptr}}, {50}},
-    {{{"frmjzw", nullptr}, {"frmszj", nullptr}}, {55}},
+    {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", nullptr}}, {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
     {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
     {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}}, {70}},
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
-    {{{"frmyzxly", nullptr}}, {80}},
+    {{{"frmyzxly", &Make<puzzles::PuzzleMenu>}}, {80}},
     {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},
     {{{"frmXGS_Prac", nullptr}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},

@@ -154,6 +154,13 @@ void Edit::SetText(const std::string& text) {
 
 void Image::SetPicture(const std::string& path) {
   picture_ = path;
+  part_.reset();
+  Notify(Property::Picture);
+}
+
+void Image::SetPicturePart(const std::string& path, const PicturePart& part) {
+  picture_ = path;
+  part_ = part;
   Notify(Property::Picture);
 }
 

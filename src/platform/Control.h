@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ class Control {
   std::function<void()> OnClick;
   std::function<void(const MouseEvent&)> OnMouse;
   std::function<void(int x, int y)> OnDrag;
+  // Asked when a pointer drag begins on the desktop: the control follows the
+  // pointer (moving its parent panel) only when this gives true, and Drag
+  // gets the parent's Left and Top where the button went up.
+  std::function<bool()> CanDrag;
   virtual void Click();
   virtual void Mouse(const MouseEvent& event);
   virtual void Drag(int x, int y);
@@ -163,16 +168,29 @@ class Edit : public Control {
   std::string text_;
 };
 
+// A part of a picture: the picture scaled to the source size, and the
+// rectangle of the image's size that starts at (x, y).
+struct PicturePart {
+  int sourceWidth = 0;
+  int sourceHeight = 0;
+  int x = 0;
+  int y = 0;
+};
+
 class Image : public Control {
  public:
   Image(Control* parent, std::string name) : Control(parent, std::move(name), ControlKind::Image) {}
   // The picture file, a full path; empty for none.
   const std::string& Picture() const { return picture_; }
   void SetPicture(const std::string& path);
+  // Shows only a part of the picture, as a jigsaw piece does.
+  void SetPicturePart(const std::string& path, const PicturePart& part);
+  const std::optional<PicturePart>& Part() const { return part_; }
   bool Stretch = false;
 
  private:
   std::string picture_;
+  std::optional<PicturePart> part_;
 };
 
 class ProgressBar : public Control {

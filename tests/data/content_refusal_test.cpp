@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ":3: the line is not UTF-8"},
         Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
                 ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
-                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI)"},
+                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS)"},
         Refusal{"SpeechColumnUnknown",
                 "@key plain\n@speak sound/word en-us English\n" + kHeader + kDog,
                 ":2: column \"English\": no such column in the header"},

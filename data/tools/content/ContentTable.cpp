@@ -123,10 +123,12 @@ class Parser {
           {number, words[1], words[2], words[3], words[arguments == 4 ? 4 : 3]});
     } else if (name == "@picture" && arguments == 3) {
       table_.pictures.push_back({number, words[1], words[2], words[3]});
+    } else if (name == "@scene" && arguments == 3) {
+      table_.pictures.push_back({number, words[1], words[2], words[3], true});
     } else {
       throw TableError(table_.Where(number) + "unknown directive \"" + line +
                        "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
-                       "@picture FOLDER NAME EMOJI)");
+                       "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS)");
     }
   }
 

@@ -44,6 +44,8 @@ struct PictureRule {
   std::string folder;
   std::string nameColumn;
   std::string emojiColumn;
+  // A scene: several emoji spread over a coloured ground, written as a BMP.
+  bool scene = false;
 };
 
 struct Row {

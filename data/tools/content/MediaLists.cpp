@@ -21,7 +21,8 @@ std::string PictureList(const Table& table) {
     const int name = table.ColumnIndex(rule.nameColumn);
     const int emoji = table.ColumnIndex(rule.emojiColumn);
     for (const auto& row : table.rows) {
-      list += rule.folder + "/" + row.cells[name] + ".png\t" + row.cells[emoji] + "\n";
+      list += rule.folder + "/" + row.cells[name] + (rule.scene ? ".bmp\t" : ".png\t") +
+              row.cells[emoji] + "\n";
     }
   }
   return list;

@@ -3,9 +3,9 @@
 //   qinghe_pictures --out DATA_DIR --record RECORD LIST...
 //
 // A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
-// DATA_DIR. A picture is written only when its bytes change, so unchanged
-// cards keep their times. RECORD lists the pictures made last time; those no
-// list names any more are removed.
+// DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces. A picture is written only
+// when its bytes change, so unchanged cards keep their times. RECORD lists the pictures made last
+// time; those no list names any more are removed.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,7 @@
 #include <map>
 
 #include "CardPicture.h"
+#include "ScenePicture.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ bool SafeRelativePath(const QString& path) {
   return true;
 }
 
+// A .bmp path is a scene of several emoji; any other a card of one.
+bool IsScene(const QString& path) {
+  return path.endsWith(".bmp", Qt::CaseInsensitive);
+}
+
 // Path -> emoji, in a stable order; a path drawn two ways is refused.
 std::map<QString, QString> ReadLists(const QStringList& lists) {
   std::map<QString, QString> pictures;
@@ -81,8 +87,12 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
       }
       if (folded.contains(fields[0].toLower()))
         Fail(where + fields[0] + " differs from another picture only in letter case");
-      if (!pictures::EmojiFontCovers(fields[1]))
-        Fail(where + "the emoji font has no glyph for \"" + fields[1] + "\"");
+      const QStringList parts =
+          IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : QStringList{fields[1]};
+      for (const QString& part : parts) {
+        if (!pictures::EmojiFontCovers(part))
+          Fail(where + "the emoji font has no glyph for \"" + part + "\"");
+      }
       folded.insert(fields[0].toLower());
       pictures[fields[0]] = fields[1];
     }
@@ -90,11 +100,11 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
   return pictures;
 }
 
-QByteArray EncodePng(const QImage& image) {
+QByteArray Encode(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  image.save(&buffer, format);
   return bytes;
 }
 
@@ -137,8 +147,10 @@ int main(int argc, char** argv) {
   const auto pictures = ReadLists(options.lists);
   int written = 0;
   for (const auto& [path, emoji] : pictures) {
-    const QImage card = pictures::DrawCard(emoji, path);
-    if (WriteIfChanged(options.out + '/' + path, EncodePng(card))) ++written;
+    const QByteArray bytes =
+        IsScene(path) ? Encode(pictures::DrawScene(pictures::SceneEmoji(emoji), path), "BMP")
+                      : Encode(pictures::DrawCard(emoji, path), "PNG");
+    if (WriteIfChanged(options.out + '/' + path, bytes)) ++written;
   }
   RemoveStale(options, pictures);
   WriteRecord(options, pictures);

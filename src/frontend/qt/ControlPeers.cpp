@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 
 #include "frontend/qt/EventDispatch.h"
 #include "frontend/qt/WidgetPeer.h"
@@ -107,9 +109,54 @@ class PanelPeer : public Peer<QLabel> {
   }
 };
 
-class ImagePeer : public Peer<QLabel> {
+// An image; one whose control may be dragged moves its parent panel with the
+// pointer and hands the model the panel's place when the button goes up. The
+// widget alone moves meanwhile, so a drag costs no work in the program.
+class DragLabel : public QLabel {
  public:
-  using Peer::Peer;
+  DragLabel(QWidget* parent) : QLabel(parent) {}
+  std::function<bool()> canDrag;
+  std::function<void(QPoint)> dropped;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QWidget* panel = parentWidget();
+    if (event->button() != Qt::LeftButton || !panel || !canDrag || !canDrag()) {
+      QLabel::mousePressEvent(event);
+      return;
+    }
+    dragging_ = true;
+    grab_ = event->globalPosition().toPoint() - panel->pos();
+    panel->raise();
+    event->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (!dragging_) return QLabel::mouseMoveEvent(event);
+    parentWidget()->move(event->globalPosition().toPoint() - grab_);
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!dragging_) return QLabel::mouseReleaseEvent(event);
+    dragging_ = false;
+    if (dropped) dropped(parentWidget()->pos());
+    event->accept();
+  }
+
+ private:
+  bool dragging_ = false;
+  QPoint grab_;
+};
+
+class ImagePeer : public Peer<DragLabel> {
+ public:
+  ImagePeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
+    View()->canDrag = [&control] {
+      bool may = false;
+      Dispatch([&] { may = control.OnDrag && (!control.CanDrag || control.CanDrag()); });
+      return may;
+    };
+    View()->dropped = [&control](QPoint at) { Dispatch([&] { control.Drag(at.x(), at.y()); }); };
+  }
 
  protected:
   bool Own(Property property) override {
@@ -129,9 +176,17 @@ class ImagePeer : public Peer<QLabel> {
 
  private:
   void Show() {
-    bool stretch = static_cast<platform::Image&>(Model()).Stretch;
+    const auto& image = static_cast<platform::Image&>(Model());
     View()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (picture_.isNull() || !stretch) {
+    if (picture_.isNull()) {
+      View()->setPixmap(picture_);
+    } else if (image.Part()) {
+      const platform::PicturePart& part = *image.Part();
+      View()->setPixmap(picture_
+                            .scaled(part.sourceWidth, part.sourceHeight, Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation)
+                            .copy(part.x, part.y, image.Width(), image.Height()));
+    } else if (!image.Stretch) {
       View()->setPixmap(picture_);
     } else {
       View()->setPixmap(
