@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -47,7 +49,16 @@ void OpenALAudio::Open(std::uint32_t frequency) {
   if (device_) {
     const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency), 0};
     context_ = alcCreateContext(device_, attributes);
-    if (context_ && alcMakeContextCurrent(context_)) return;
+    if (context_ && alcMakeContextCurrent(context_)) {
+      if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
+        pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+            alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+        resumeDevice_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+            alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+      }
+      Rest();
+      return;
+    }
     if (context_) alcDestroyContext(context_);
     context_ = nullptr;
     alcCloseDevice(device_);
@@ -74,6 +85,48 @@ OpenALAudio::Stream* OpenALAudio::Find(std::uint32_t handle) {
   }
   error_ = kAudioOk;
   return &found->second;
+}
+
+void OpenALAudio::Wake() {
+  if (!paused_) return;
+  resumeDevice_(device_);
+  paused_ = false;
+}
+
+std::int64_t OpenALAudio::UntilSilent() {
+  std::int64_t longest = 0;
+  for (auto& entry : streams_) {
+    ALuint source = entry.second.source;
+    if (StateOf(source) != AL_PLAYING) continue;
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    if (looping) return -1;
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    const SoundInfo& info = entry.second.info;
+    if (info.rate <= 0) continue;
+    longest = std::max<std::int64_t>(longest, (info.frames - offset) * 1000 / info.rate + 1);
+  }
+  return longest;
+}
+
+void OpenALAudio::Rest() {
+  if (!device_ || !pauseDevice_ || !resumeDevice_) return;
+  std::int64_t until = UntilSilent();
+  if (until == 0) {
+    if (!paused_) pauseDevice_(device_);
+    paused_ = true;
+    return;
+  }
+  if (until < 0 || !later_) return;
+  std::uint64_t check = ++*restCheck_;
+  std::weak_ptr<std::uint64_t> token = restCheck_;
+  // A little late rather than early: the source must have stopped by then.
+  later_(static_cast<int>(std::min<std::int64_t>(until + 20, 24 * 3600 * 1000)),
+         [this, token, check] {
+           auto current = token.lock();
+           if (current && *current == check) Rest();
+         });
 }
 
 bool OpenALAudio::Init(int, std::uint32_t frequency, std::uint32_t flags) {
@@ -129,9 +182,12 @@ bool OpenALAudio::ChannelPlay(std::uint32_t handle, bool restart) {
     return Succeed();
   }
   // A paused source resumes; a stopped one (played to its end) starts again.
+  Wake();
   alSourcePlay(stream->source);
   stream->startAt = 0;
-  return alGetError() == AL_NO_ERROR ? Succeed() : Fail(kAudioErrorUnknown);
+  bool played = alGetError() == AL_NO_ERROR;
+  Rest();
+  return played ? Succeed() : Fail(kAudioErrorUnknown);
 }
 
 bool OpenALAudio::ChannelStop(std::uint32_t handle) {
@@ -139,6 +195,7 @@ bool OpenALAudio::ChannelStop(std::uint32_t handle) {
   Stream* stream = Find(handle);
   if (!stream) return false;
   if (StateOf(stream->source) == AL_PLAYING) alSourcePause(stream->source);
+  Rest();
   return Succeed();
 }
 
@@ -150,6 +207,7 @@ bool OpenALAudio::StreamFree(std::uint32_t handle) {
   alDeleteSources(1, &stream->source);
   alDeleteBuffers(1, &stream->buffer);
   streams_.erase(handle);
+  Rest();
   return Succeed();
 }
 
@@ -160,6 +218,7 @@ std::uint32_t OpenALAudio::ChannelFlags(std::uint32_t handle, std::uint32_t flag
   if (!stream) return kAudioFlagsFailed;
   stream->flags = (stream->flags & ~mask) | (flags & mask);
   alSourcei(stream->source, AL_LOOPING, (stream->flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+  Rest();
   return stream->flags;
 }
 
@@ -190,7 +249,9 @@ bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t positio
   }
   alSourcei(stream->source, AL_BYTE_OFFSET, static_cast<ALint>(frame * align));
   stream->startAt = state == AL_INITIAL ? frame * align : 0;
-  return alGetError() == AL_NO_ERROR ? Succeed() : Fail(kAudioErrorUnknown);
+  bool moved = alGetError() == AL_NO_ERROR;
+  Rest();
+  return moved ? Succeed() : Fail(kAudioErrorUnknown);
 }
 
 std::uint64_t OpenALAudio::Position(Stream& stream) {

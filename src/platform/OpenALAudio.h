@@ -4,10 +4,12 @@
 // is one OpenAL source on one buffer, so positions are bytes of that 16-bit
 // PCM. "Stop" pauses the source, so a later play without restart resumes it.
 // With no sound device the engine goes on silently, its positions following
-// the wall clock.
+// the wall clock. While nothing plays the device is paused, so it does not
+// mix silence for hours; the next sound resumes it.
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +42,17 @@ class OpenALAudio : public AudioLibrary {
 
   // False when no device opened and the engine plays silently.
   bool HasDevice() const { return context_ != nullptr; }
+  // True while the device rests because nothing plays.
+  bool DevicePaused() const { return paused_; }
+
+  // Runs `call` after `milliseconds` on the caller's thread. The engine
+  // needs it to notice a sound that ends by itself; without it the device
+  // rests only after a stop or a free.
+  using Later = std::function<void(int milliseconds, std::function<void()> call)>;
+  void SetLater(Later later) { later_ = std::move(later); }
+  // Pauses the device when nothing plays, or looks again when the last
+  // sound playing will have ended.
+  void Rest();
 
  private:
   struct Stream {
@@ -57,6 +70,9 @@ class OpenALAudio : public AudioLibrary {
   std::uint64_t Position(Stream& stream);
   bool Succeed();
   bool Fail(int code);
+  void Wake();
+  // Milliseconds until every sound now playing has ended; -1 while one loops.
+  std::int64_t UntilSilent();
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
@@ -65,6 +81,13 @@ class OpenALAudio : public AudioLibrary {
   std::map<std::uint32_t, Stream> streams_;
   std::uint32_t nextHandle_ = kAudioFirstHandle;
   int error_ = kAudioOk;
+  void (*pauseDevice_)(ALCdevice*) = nullptr;
+  void (*resumeDevice_)(ALCdevice*) = nullptr;
+  bool paused_ = false;
+  Later later_;
+  // Checks asked for earlier are stale once a newer one is asked for, and
+  // void once the engine is gone.
+  std::shared_ptr<std::uint64_t> restCheck_ = std::make_shared<std::uint64_t>(0);
 };
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../TempAppDir.h"
 #include "platform/Application.h"
@@ -108,6 +111,57 @@ TEST(OpenALAudioTest, PlayAfterStopGoesOnFromTheSamePlace) {
   ASSERT_TRUE(audio.ChannelPlay(h, true));
   EXPECT_LT(audio.ChannelGetPosition(h, kAudioPositionBytes), second) << "restart begins again";
   EXPECT_TRUE(audio.StreamFree(h));
+}
+
+// The device mixes only while something plays: hours at a menu with the music
+// off must cost nothing.
+TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
+  if (!Shell("command -v espeak-ng")) GTEST_SKIP() << "espeak-ng makes the test's sound";
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  platform::App().SetAppDir(dir.Path());
+  std::string wav = (dir.Root() / "Data/self/speech.wav").string();
+  ASSERT_TRUE(Shell("espeak-ng -v cmn -w '" + wav + "' '小狗'"));
+
+  platform::OpenALAudio audio;
+  std::vector<std::pair<int, std::function<void()>>> checks;
+  audio.SetLater([&](int milliseconds, std::function<void()> call) {
+    checks.emplace_back(milliseconds, std::move(call));
+  });
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) {
+    platform::App().SetAppDir("./");
+    GTEST_SKIP() << "OpenAL cannot open even its null device here (ALSOFT_DRIVERS=null)";
+  }
+  EXPECT_TRUE(audio.DevicePaused()) << "nothing plays yet";
+  std::uint32_t h = audio.StreamCreateFile(wav, platform::kAudioUnicode);
+  ASSERT_GE(h, 45u);
+  EXPECT_TRUE(audio.DevicePaused());
+
+  ASSERT_TRUE(audio.ChannelPlay(h, true));
+  EXPECT_FALSE(audio.DevicePaused());
+  ASSERT_EQ(checks.size(), 1u) << "a look once the sound has ended by itself";
+  EXPECT_GT(checks[0].first, 100);
+  // Looked at too early (the sound still plays), it looks again later.
+  checks[0].second();
+  EXPECT_FALSE(audio.DevicePaused());
+  EXPECT_EQ(checks.size(), 2u);
+
+  ASSERT_TRUE(audio.ChannelStop(h));
+  EXPECT_TRUE(audio.DevicePaused()) << "a stop leaves nothing playing";
+  checks[1].second();  // stale: nothing changes
+  EXPECT_TRUE(audio.DevicePaused());
+
+  // Music loops: the device stays awake, with nothing to look at later.
+  audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop);
+  std::size_t before = checks.size();
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  EXPECT_FALSE(audio.DevicePaused());
+  EXPECT_EQ(checks.size(), before);
+
+  ASSERT_TRUE(audio.StreamFree(h));
+  EXPECT_TRUE(audio.DevicePaused());
+  platform::App().SetAppDir("./");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 
 #include "DesktopFixture.h"
@@ -60,9 +63,52 @@ TEST_F(FormPeerTest, AParkedFormIsReallyOffTheScreenAndComesBack) {
   QWidget* window = qt::WidgetOf(form);
   form->SetLeft(-form->Left() - form->Width());
   EXPECT_EQ(window->geometry().right(), -1);
-  EXPECT_TRUE(window->isVisible());
+  // Nobody sees a parked form: its window is given back until it returns.
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->testAttribute(Qt::WA_WState_Created));
   form->SetLeft(-form->Left() - form->Width());
   EXPECT_EQ(window->geometry().left(), 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(qt::WidgetOf(form), window);
+}
+
+TEST_F(FormPeerTest, AFormAndItsControlsGetWidgetsOnlyWhenFirstShown) {
+  auto* form = platform::App().CreateForm<MovieForm>();
+  platform::Label label(form, "Label1");
+  platform::ListBox list(form, "lbList");
+  form->SetCaption("看图认物");
+  form->SetBounds(20, 30, 500, 400);
+  label.SetBounds(10, 10, 200, 20);
+  label.SetCaption("第一句");
+  list.SetBounds(10, 40, 200, 100);
+  list.AddItem("一");
+  list.AddItem("二");
+  list.SetItemIndex(1);
+  label.SetCaption("第二句");
+  EXPECT_EQ(qt::WidgetOf(form), nullptr);
+  EXPECT_EQ(qt::WidgetOf(&label), nullptr);
+  EXPECT_EQ(qt::WidgetOf(&list), nullptr);
+
+  form->Show();
+  QWidget* window = qt::WidgetOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QString("看图认物"));
+  auto* text = qobject_cast<QLabel*>(qt::WidgetOf(&label));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), QString("第二句"));
+  EXPECT_EQ(text->parentWidget(), window);
+  EXPECT_EQ(text->geometry(), QRect(10, 10, 200, 20));
+  auto* rows = qobject_cast<QListWidget*>(qt::WidgetOf(&list));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->count(), 2);
+  EXPECT_EQ(rows->currentRow(), 1);
+  // Controls added to a form already shown get theirs at once.
+  platform::Button later(form, "Button1");
+  later.SetCaption("好");
+  auto* button = qobject_cast<QPushButton*>(qt::WidgetOf(&later));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("好"));
 }
 
 TEST_F(FormPeerTest, TheCloseBoxAsksTheFormWhichDecides) {

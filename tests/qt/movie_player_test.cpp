@@ -18,11 +18,84 @@ TEST_F(MoviePlayerTest, LoadsAMovieWhateverItsExtensionSays) {
     WriteDemoMovie(name);
     auto* form = platform::App().CreateForm<MovieForm>();
     form->Flashbg.SetMovie(appDir() + name);
+    form->Show();
+    Settle();
     QQuickItem* root = Player(form->Flashbg).Root();
     ASSERT_NE(root, nullptr) << name;
     EXPECT_EQ(root->width(), 768) << name;
     EXPECT_NE(Item(form->Flashbg, "hello"), nullptr) << name;
     platform::App().Reset();
+  }
+}
+
+TEST_F(MoviePlayerTest, AMovieIsMadeWhenItsFormFirstShowsWithAllItWasToldMeanwhile) {
+  WriteDemoMovie("Data/DLL/DEMO.Dll");
+  auto* form = platform::App().CreateForm<MovieForm>();
+  form->SetBounds(0, 0, 768, 480);
+  form->Flashbg.SetMovie(appDir() + "Data\\DLL\\demo.dll");
+  form->Flashbg.SetVariable("strname", "小明");
+  form->Flashbg.TCallFrame("/", 3);
+  form->Flashbg.SetVariable("strname", "小红");
+  form->Flashbg.GotoFrame(7);
+  form->Flashbg.Stop();
+  EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
+  EXPECT_EQ(Player(form->Flashbg).Widget(), nullptr);
+
+  form->Show();
+  Settle();
+  QQuickItem* root = Player(form->Flashbg).Root();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(Player(form->Flashbg).Variables()->value("strname").toString(), QString("小红"));
+  EXPECT_EQ(root->property("lastCall").toString(), QString("/:3"));
+  EXPECT_EQ(root->property("frame").toInt(), 7);
+  EXPECT_FALSE(root->property("playing").toBool());
+  // Told once it is made, it hears at once.
+  form->Flashbg.SetVariable("strname", "小刚");
+  EXPECT_EQ(Player(form->Flashbg).Variables()->value("strname").toString(), QString("小刚"));
+}
+
+TEST_F(MoviePlayerTest, AHiddenOrParkedFormsMovieRestsAndComesBackAsItWas) {
+  WriteFile("Data/DLL/SPIN.dll",
+            "import QtQuick\n"
+            "Item { width: 768; height: 480\n"
+            "  Rectangle { objectName: 'box'; width: 10; height: 10\n"
+            "    RotationAnimation on rotation { objectName: 'spin'; from: 0; to: 360;\n"
+            "      duration: 1000; loops: Animation.Infinite } }\n"
+            "  Timer { objectName: 'tick'; interval: 10; repeat: true; running: true } }\n");
+  auto* form = platform::App().CreateForm<MovieForm>();
+  form->SetBorderStyle(platform::BorderStyle::None);
+  form->SetBounds(0, 0, 768, 480);
+  form->Show();
+  form->Flashbg.SetMovie(appDir() + "Data\\DLL\\SPIN.dll");
+  QQuickItem* root = Player(form->Flashbg).Root();
+  ASSERT_NE(root, nullptr);
+  QObject* spin = root->findChild<QObject*>("spin");
+  QObject* tick = root->findChild<QObject*>("tick");
+  ASSERT_NE(spin, nullptr);
+  ASSERT_NE(tick, nullptr);
+  EXPECT_TRUE(spin->property("running").toBool());
+  EXPECT_FALSE(spin->property("paused").toBool());
+
+  for (auto away :
+       {+[](MovieForm& f) { f.Hide(); }, +[](MovieForm& f) { f.SetLeft(-f.Left() - f.Width()); }}) {
+    away(*form);
+    EXPECT_TRUE(spin->property("paused").toBool());
+    EXPECT_FALSE(tick->property("running").toBool());
+    EXPECT_EQ(Player(form->Flashbg).Widget(), nullptr) << "the widget and its image are given back";
+    EXPECT_EQ(Player(form->Flashbg).Root(), root) << "the movie itself waits";
+
+    if (form->Visible()) {
+      form->SetLeft(-form->Left() - form->Width());
+    } else {
+      form->Show();
+    }
+    EXPECT_FALSE(spin->property("paused").toBool());
+    EXPECT_TRUE(tick->property("running").toBool());
+    ASSERT_NE(Player(form->Flashbg).Widget(), nullptr);
+    EXPECT_EQ(Player(form->Flashbg).Root(), root);
+    auto* view = qobject_cast<QQuickWidget*>(Player(form->Flashbg).Widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(root->window(), view->quickWindow());
   }
 }
 

@@ -54,6 +54,7 @@ bool ScriptRunner::RunOne() {
   if (!steps_ || next_ >= steps_->size()) return false;
   const Step& step = (*steps_)[next_++];
   try {
+    host_.Stepping(step);
     Execute(step);
   } catch (const StepFailure& failure) {
     failure_ = ScriptError{step.line, failure.message};

@@ -24,6 +24,8 @@ class ScriptHost {
   virtual void Wait(int milliseconds) = 0;
   virtual void Shot(const std::string& file) = 0;
   virtual bool Terminated() = 0;
+  // A step is about to run (the desktop marks commands for its timings).
+  virtual void Stepping(const Step& step) { (void)step; }
 };
 
 class ScriptRunner {

@@ -14,6 +14,7 @@
 #include "frontend/qt/ControlPeers.h"
 #include "frontend/qt/EventDispatch.h"
 #include "frontend/qt/FormPeer.h"
+#include "frontend/qt/LazyPeer.h"
 #include "frontend/qt/MoviePlayer.h"
 #include "platform/Application.h"
 
@@ -145,7 +146,6 @@ std::unique_ptr<platform::ControlPeer> DesktopBackend::CreatePeer(platform::Cont
     return std::make_unique<FormPeer>(control);
   }
   platform::Control* parent = control.Parent();
-  QWidget* parentWidget = WidgetOf(parent);
   if (control.Kind() == platform::ControlKind::Movie) {
     // A movie made while its parent already has one is a player laid over it.
     bool overlay = false;
@@ -154,9 +154,11 @@ std::unique_ptr<platform::ControlPeer> DesktopBackend::CreatePeer(platform::Cont
         overlay |= sibling != &control && sibling->Kind() == platform::ControlKind::Movie;
       }
     }
-    return std::make_unique<MoviePlayer>(control, parentWidget, overlay);
+    return std::make_unique<MoviePlayer>(control, overlay);
   }
-  return CreateControlPeer(control, parentWidget);
+  return std::make_unique<LazyPeer>(control, [&control](QWidget* parentWidget) {
+    return CreateControlPeer(control, parentWidget);
+  });
 }
 
 namespace {

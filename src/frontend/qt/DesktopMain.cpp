@@ -82,7 +82,12 @@ void SetUpApplication(const std::string& appDir) {
   app.Reset();
   app.SetAppDir(appDir);
   // No sound device: the engine plays silently and the program runs on.
-  platform::SetAudio(std::make_unique<platform::OpenALAudio>());
+  auto audio = std::make_unique<platform::OpenALAudio>();
+  // The device rests once the last sound has ended by itself.
+  audio->SetLater([](int milliseconds, std::function<void()> call) {
+    QTimer::singleShot(milliseconds, qApp, std::move(call));
+  });
+  platform::SetAudio(std::move(audio));
   // A child should not meet the same first question at every start.
   platform::Randomize();
 }

@@ -6,6 +6,7 @@
 #include "frontend/headless/Script.h"
 #include "frontend/qt/DesktopBackend.h"
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/FirstFrame.h"
 #include "frontend/qt/Log.h"
 #include "frontend/qt/SchedulerDriver.h"
 #include "frontend/qt/ScreenShot.h"
@@ -47,6 +48,11 @@ void DesktopSession::Wait(int milliseconds) {
 void DesktopSession::Shot(const std::string& file) {
   QString name = QString::fromStdString(file);
   if (!SaveScreenShot(name)) LogLine("cannot save the screenshot " + name);
+}
+
+void DesktopSession::Stepping(const headless::Step& step) {
+  const auto& fields = step.fields;
+  if (fields.size() >= 3 && fields[0] == "cmd") MarkCommand(fields[1], fields[2]);
 }
 
 bool DesktopSession::Terminated() {

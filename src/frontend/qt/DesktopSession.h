@@ -26,6 +26,7 @@ class DesktopSession : public headless::ScriptHost {
   void Wait(int milliseconds) override;
   void Shot(const std::string& file) override;
   bool Terminated() override;
+  void Stepping(const headless::Step& step) override;
 
  private:
   DesktopBackend& backend_;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -95,7 +96,58 @@ class FormFrameWatch : public QObject {
   QElapsedTimer started_;
 };
 
+struct LastCommand {
+  QElapsedTimer since;
+  QString what;
+};
+
+LastCommand& Command() {
+  static LastCommand command;
+  return command;
+}
+
+// The first paint, with the movie in it, of a movie widget in the form's window.
+class SwitchWatch : public QObject {
+ public:
+  explicit SwitchWatch(QString form) : form_(std::move(form)) {
+    qApp->installEventFilter(this);
+    // A movie that never paints (a missing file) is not waited for long.
+    QTimer::singleShot(5000, this, [this] { deleteLater(); });
+  }
+  ~SwitchWatch() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* view = qobject_cast<QQuickWidget*>(watched);
+    if (!view || view->window()->objectName() != form_ || !view->rootObject() ||
+        view->rootObject()->childItems().isEmpty()) {
+      return false;
+    }
+    LogLine(QString("switch: %1 first frame %2 ms after %3")
+                .arg(form_)
+                .arg(Command().since.elapsed())
+                .arg(Command().what));
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QString form_;
+};
+
 }  // namespace
+
+void MarkCommand(const std::string& subject, const std::string& command) {
+  Command().since.start();
+  Command().what = QString::fromStdString(subject + " " + command);
+}
+
+void WatchSwitch(const std::string& form) {
+  // Only a form that comes on show while a command is answered.
+  if (!Command().since.isValid() || Command().since.elapsed() > 1000) return;
+  new SwitchWatch(QString::fromStdString(form));
+}
 
 void MarkStartup(const char* step) {
   LogLine(QString("start-up: %1 at %2 ms").arg(step).arg(SinceProcessStart()));

@@ -4,10 +4,19 @@
 // frame was painted in a visible window ("first_frame_ms=N"); with
 // QINGHE_FRAME_OF=FORM too, how long after the form was made its movie's first
 // frame was painted ("form_frame_ms=N").
+#include <string>
+
 namespace qt {
 
 void WatchFirstFrame();
 // Notes in the log how long after the process started a step of start-up ended.
 void MarkStartup(const char* step);
+
+// Switching screens: a command arrived (from a movie or a script) ...
+void MarkCommand(const std::string& subject, const std::string& command);
+// ... and a form came on show because of it: the log notes how long after the
+// command the form's movie painted its first frame
+// ("switch: FORM first frame N ms after SUBJECT COMMAND").
+void WatchSwitch(const std::string& form);
 
 }  // namespace qt

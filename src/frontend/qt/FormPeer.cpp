@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/MoviePlayer.h"
 #include "platform/Application.h"
 
 namespace qt {
@@ -91,9 +93,32 @@ void FormWindow::changeEvent(QEvent* event) {
   }
 }
 
-FormPeer::FormPeer(platform::Control& form) : control_(form), window_(new FormWindow(form)) {
-  window_->setObjectName(QString::fromStdString(form.Name()));
+namespace {
+
+void ForEachMovie(platform::Control& parent, const std::function<void(MoviePlayer&)>& call) {
+  for (platform::Control* child : parent.Children()) {
+    if (auto* player = dynamic_cast<MoviePlayer*>(child->Peer())) call(*player);
+    ForEachMovie(*child, call);
+  }
+}
+
+}  // namespace
+
+bool FormOnShow(platform::Form* form) {
+  auto* peer = form ? dynamic_cast<FormPeer*>(form->Peer()) : nullptr;
+  return peer && peer->OnShow();
+}
+
+FormPeer::FormPeer(platform::Control& form) : control_(form) {}
+
+void FormPeer::Make() {
+  window_ = new FormWindow(control_);
+  window_->setObjectName(QString::fromStdString(control_.Name()));
   Stack().push_back(window_.data());
+  MakeControls(control_, pending_, [this](Property property) {
+    if (property != Property::Visible) Apply(property);
+  });
+  pending_.Clear();
 }
 
 FormPeer::~FormPeer() {
@@ -105,7 +130,52 @@ FormPeer::~FormPeer() {
 }
 
 void FormPeer::Changed(Property property) {
-  if (!window_) return;
+  if (!window_) {
+    if (property != Property::Visible || !Model().Visible()) {
+      pending_.Remember(property);
+      return;
+    }
+    Make();
+  }
+  Apply(property);
+  if (property == Property::Visible || property == Property::Bounds ||
+      property == Property::WindowState || property == Property::Border) {
+    UpdateOnShow();
+  }
+}
+
+bool FormPeer::OnScreen() const {
+  QRect outer = OuterRect(Model());
+  return outer.isEmpty() || outer.intersects(ScreenRect(false));
+}
+
+void FormPeer::UpdateOnShow() {
+  bool minimized = Model().GetWindowState() == platform::WindowState::Minimized;
+  bool onShow = Model().Visible() && !minimized && OnScreen();
+  if (onShow == onShow_) {
+    if (!onShow) window_->Release();
+    return;
+  }
+  onShow_ = onShow;
+  if (!onShow) {
+    ForEachMovie(control_, [](MoviePlayer& player) { player.SetOnShow(false); });
+    if (window_->isVisible() && !minimized) window_->Apply([this] { window_->hide(); });
+    window_->Release();
+    return;
+  }
+  if (!window_->isVisible()) {
+    // Back from a park.
+    window_->Apply([this] {
+      window_->show();
+      window_->raise();
+      if (Model().Enabled()) window_->activateWindow();
+    });
+    RaiseInStack(window_);
+  }
+  ForEachMovie(control_, [](MoviePlayer& player) { player.SetOnShow(true); });
+}
+
+void FormPeer::Apply(Property property) {
   switch (property) {
     case Property::Bounds:
       ApplyGeometry();
@@ -215,6 +285,11 @@ void FormPeer::ApplyVisible() {
   ApplyGeometry();
   window_->Apply([this] {
     window_->setWindowModality(Model().Modal() ? Qt::ApplicationModal : Qt::NonModal);
+  });
+  // A form shown while parked stays off the screen until it comes back.
+  if (!OnScreen()) return;
+  window_->Apply([this] {
+    window_->setWindowModality(Model().Modal() ? Qt::ApplicationModal : Qt::NonModal);
     window_->show();
     window_->raise();
     if (Model().Enabled()) window_->activateWindow();
@@ -236,6 +311,14 @@ QRect OuterRect(const platform::Form& form) {
   QRect outer(form.Left(), form.Top(), form.Width(), form.Height());
   if (form.GetWindowState() != platform::WindowState::Maximized) return outer;
   return ScreenRect(form.GetBorderStyle() != BorderStyle::None);
+}
+
+void RealizeShownMovies() {
+  for (FormWindow* window : FormWindows()) {
+    if (FormOnShow(window->Form())) {
+      ForEachMovie(*window->Form(), [](MoviePlayer& player) { player.Realize(); });
+    }
+  }
 }
 
 void MinimizeWindows() {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/FirstFrame.h"
 #include "frontend/qt/Fonts.h"
 #include "frontend/qt/MoviePath.h"
 #include "platform/AudioLibrary.h"
@@ -47,6 +48,7 @@ void MovieHost::fscommand(const QString& command, const QVariant& args) {
       [self, word, text] {
         if (!self || !self->movie_) return;
         platform::Movie* movie = self->movie_;
+        MarkCommand(movie->Subject(), word);
         Dispatch([&] { movie->FireCommand(word, text); });
       },
       Qt::QueuedConnection);

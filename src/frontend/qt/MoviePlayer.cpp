@@ -8,9 +8,13 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QSet>
+#include <QTimer>
 #include <algorithm>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/FirstFrame.h"
+#include "frontend/qt/FormPeer.h"
 #include "frontend/qt/Log.h"
 #include "frontend/qt/MovieEngine.h"
 #include "frontend/qt/MovieHost.h"
@@ -26,8 +30,8 @@ constexpr qreal kStageHeight = 480;
 // its host object and its root item.
 class MovieSession : public QObject {
  public:
-  MovieSession(platform::Movie& movie, QObject* parent)
-      : QObject(parent),
+  explicit MovieSession(platform::Movie& movie)
+      : QObject(nullptr),
         context_(new QQmlContext(MovieEngine().rootContext(), this)),
         variables_(new QQmlPropertyMap(this)),
         host_(new MovieHost(movie, *variables_, this)) {
@@ -150,33 +154,123 @@ bool TransparentForm(platform::Control& control) {
   return form && form->TransparentColor();
 }
 
+bool Inherits(const QObject* object, const char* className) {
+  for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+    if (qstrcmp(meta->className(), className) == 0) return true;
+  }
+  return false;
+}
+
+// Every object of a movie: its QML children and the items shown inside it
+// (a repeater's delegates are not QML children of the repeater's parent).
+void Collect(QObject* object, QSet<QObject*>& seen, std::vector<QObject*>& all) {
+  if (!object || seen.contains(object)) return;
+  seen.insert(object);
+  all.push_back(object);
+  for (QObject* child : object->children()) Collect(child, seen, all);
+  if (auto* item = qobject_cast<QQuickItem*>(object)) {
+    for (QQuickItem* child : item->childItems()) Collect(child, seen, all);
+  }
+}
+
 }  // namespace
 
-MoviePlayer::MoviePlayer(platform::Control& movie, QWidget* parent, bool overlay)
-    : control_(movie),
-      overlay_(overlay),
-      view_(new QQuickWidget(&MovieEngine(), parent)),
-      binding_(movie, view_),
-      stage_(new QQuickItem) {
-  view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-  view_->setMouseTracking(true);
-  view_->setFocusPolicy(Qt::StrongFocus);
-  if (overlay) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
-  ApplyClearColor();
-  view_->setContent(QUrl(), nullptr, stage_);
-  QObject::connect(stage_, &QQuickItem::widthChanged, &guard_, [this] { Layout(); });
-  QObject::connect(stage_, &QQuickItem::heightChanged, &guard_, [this] { Layout(); });
-  auto* input = new MovieInput(movie, view_);
-  view_->installEventFilter(input);
-  input_ = input;
+MoviePlayer::MoviePlayer(platform::Control& movie, bool overlay)
+    : control_(movie), overlay_(overlay) {
+  if (FormOnShow(movie.OwnerForm())) SetOnShow(true);
 }
 
 MoviePlayer::~MoviePlayer() {
   if (session_) session_->Retire();
+  DropView();
+}
+
+void MoviePlayer::MakeView() {
+  QWidget* parent = WidgetOf(control_.Parent());
+  if (view_ || !parent) return;
+  view_ = new QQuickWidget(&MovieEngine(), parent);
+  binding_ = std::make_unique<WidgetBinding>(control_, view_);
+  view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+  view_->setMouseTracking(true);
+  view_->setFocusPolicy(Qt::StrongFocus);
+  if (overlay_) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
+  ApplyClearColor();
+  stage_ = new QQuickItem;
+  view_->setContent(QUrl(), nullptr, stage_);
+  QObject::connect(stage_, &QQuickItem::widthChanged, &guard_, [this] { Layout(); });
+  QObject::connect(stage_, &QQuickItem::heightChanged, &guard_, [this] { Layout(); });
+  auto* input = new MovieInput(control_, view_);
+  view_->installEventFilter(input);
+  input_ = input;
+  for (platform::Property property : seen_) binding_->Apply(property);
+  if (QQuickItem* root = Root()) {
+    root->setParentItem(stage_);
+    root->setFocus(true);
+    Layout();
+  }
+}
+
+void MoviePlayer::DropView() {
+  if (!view_) return;
+  if (QQuickItem* root = Root()) root->setParentItem(nullptr);
   if (input_) static_cast<MovieInput*>(input_.data())->Detach();
+  binding_.reset();  // hides the widget and deletes it once the current event is over
+  view_ = nullptr;
+  stage_ = nullptr;
+}
+
+void MoviePlayer::SetOnShow(bool onShow) {
+  if (onShow == onShow_) return;
+  onShow_ = onShow;
+  if (!onShow) {
+    Rest();
+    DropView();
+    return;
+  }
+  MakeView();
+  Wake();
+  if (platform::Form* form = control_.OwnerForm()) WatchSwitch(form->Name());
+  // Made after the current event: a form that loads its movie as it is shown
+  // loads it once.
+  if (stale_) QTimer::singleShot(0, &guard_, [this] { Realize(); });
+}
+
+void MoviePlayer::Rest() {
+  QQuickItem* root = Root();
+  if (!root) return;
+  QSet<QObject*> seen;
+  std::vector<QObject*> all;
+  Collect(root, seen, all);
+  for (QObject* object : all) {
+    bool animation = Inherits(object, "QQuickAbstractAnimation") && object->parent() &&
+                     !Inherits(object->parent(), "QQuickAnimationGroup");
+    if (animation && object->property("running").toBool() && !object->property("paused").toBool()) {
+      object->setProperty("paused", true);
+      paused_.emplace_back(object);
+    } else if (Inherits(object, "QQuickAnimatedImage") && object->property("playing").toBool() &&
+               !object->property("paused").toBool()) {
+      object->setProperty("paused", true);
+      paused_.emplace_back(object);
+    } else if (Inherits(object, "QQmlTimer") && object->property("running").toBool()) {
+      object->setProperty("running", false);
+      stoppedTimers_.emplace_back(object);
+    }
+  }
+}
+
+void MoviePlayer::Wake() {
+  for (const QPointer<QObject>& object : paused_) {
+    if (object) object->setProperty("paused", false);
+  }
+  for (const QPointer<QObject>& timer : stoppedTimers_) {
+    if (timer) timer->setProperty("running", true);
+  }
+  paused_.clear();
+  stoppedTimers_.clear();
 }
 
 void MoviePlayer::ApplyClearColor() {
+  if (!view_) return;
   bool transparent = overlay_ || TransparentForm(control_);
   view_->setClearColor(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
 }
@@ -189,55 +283,92 @@ void MoviePlayer::Changed(platform::Property property) {
   if (property == platform::Property::TransparentColor || property == platform::Property::Color) {
     return;
   }
-  binding_.Apply(property);
+  seen_.erase(std::remove(seen_.begin(), seen_.end(), property), seen_.end());
+  seen_.push_back(property);
+  if (binding_) binding_->Apply(property);
 }
 
 void MoviePlayer::Blank() {
   if (session_) session_->Retire();
   session_ = nullptr;
+  paused_.clear();
+  stoppedTimers_.clear();
 }
 
 void MoviePlayer::Load(const std::string& resolvedPath) {
   Blank();
-  if (!binding_.Widget()) return;
-  QString file = QString::fromStdString(resolvedPath);
-  if (file.isEmpty() || !QFileInfo(file).isFile()) {
+  pending_.clear();
+  file_ = QString::fromStdString(resolvedPath);
+  stale_ = true;
+  if (onShow_) Realize();
+}
+
+void MoviePlayer::Realize() {
+  if (!stale_) return;
+  stale_ = false;
+  std::vector<std::function<void()>> pending;
+  pending.swap(pending_);
+  if (file_.isEmpty() || !QFileInfo(file_).isFile()) {
     LogLine("movie missing: " + QString::fromStdString(Movie().MoviePath()));
     return;
   }
-  ApplyClearColor();
-  auto* session = new MovieSession(Movie(), view_);
-  if (!session->Create(file, stage_)) {
+  auto* session = new MovieSession(Movie());
+  if (!session->Create(file_, stage_)) {
     session->Retire();
     return;
   }
   session_ = session;
+  ApplyClearColor();
   Layout();
+  for (const auto& call : pending) call();
+  if (!onShow_) Rest();
+}
+
+void MoviePlayer::WhenMade(std::function<void()> call) {
+  if (!stale_) {
+    call();
+  } else if (pending_.size() < kMostPending) {
+    pending_.push_back(std::move(call));
+  } else {
+    // A movie that never comes on show yet is told a great deal: make it now.
+    Realize();
+    call();
+  }
 }
 
 void MoviePlayer::VariableSet(const std::string& name, const std::string& value) {
-  if (!session_) return;
   QString key = VariableKey(QString::fromStdString(name));
-  if (!key.isEmpty()) session_->Variables()->insert(key, QString::fromStdString(value));
+  if (key.isEmpty()) return;
+  QString text = QString::fromStdString(value);
+  WhenMade([this, key, text] {
+    if (session_) session_->Variables()->insert(key, text);
+  });
 }
 
 void MoviePlayer::CallFrame(const std::string& target, int frame) {
-  QQuickItem* root = Root();
-  if (!root || root->metaObject()->indexOfMethod("callFrame(QVariant,QVariant)") < 0) return;
-  QMetaObject::invokeMethod(root, "callFrame", Q_ARG(QVariant, QString::fromStdString(target)),
-                            Q_ARG(QVariant, frame));
+  QString name = QString::fromStdString(target);
+  WhenMade([this, name, frame] {
+    QQuickItem* root = Root();
+    if (!root || root->metaObject()->indexOfMethod("callFrame(QVariant,QVariant)") < 0) return;
+    QMetaObject::invokeMethod(root, "callFrame", Q_ARG(QVariant, name), Q_ARG(QVariant, frame));
+  });
 }
 
 void MoviePlayer::GotoFrame(int frame) {
-  QQuickItem* root = Root();
-  if (root && root->metaObject()->indexOfProperty("frame") >= 0) root->setProperty("frame", frame);
+  WhenMade([this, frame] {
+    QQuickItem* root = Root();
+    if (root && root->metaObject()->indexOfProperty("frame") >= 0)
+      root->setProperty("frame", frame);
+  });
 }
 
 void MoviePlayer::SetPlaying(bool playing) {
-  QQuickItem* root = Root();
-  if (root && root->metaObject()->indexOfProperty("playing") >= 0) {
-    root->setProperty("playing", playing);
-  }
+  WhenMade([this, playing] {
+    QQuickItem* root = Root();
+    if (root && root->metaObject()->indexOfProperty("playing") >= 0) {
+      root->setProperty("playing", playing);
+    }
+  });
 }
 
 QQuickItem* MoviePlayer::Root() const {
@@ -250,7 +381,7 @@ QQmlPropertyMap* MoviePlayer::Variables() const {
 
 void MoviePlayer::Layout() {
   QQuickItem* root = Root();
-  if (!root) return;
+  if (!root || !stage_) return;
   qreal width = stage_->width(), height = stage_->height();
   qreal movieWidth = std::max<qreal>(1, root->width()),
         movieHeight = std::max<qreal>(1, root->height());

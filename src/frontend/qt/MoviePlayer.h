@@ -5,9 +5,18 @@
 // over another movie of the same form is transparent and stays on top of it.
 // Pointer input passes the application's message hook first; right-button
 // presses never reach a movie whose form installed the right-click filter.
+//
+// A movie costs only while its form is on show: it is made (from the file
+// and everything the program told it meanwhile) when its form first comes
+// on show; while the form is hidden or parked its animations and timers rest
+// and the widget that drew it (with its backing image) is given back, the
+// movie itself waiting for the form to come back.
 #include <QPointer>
 #include <QQuickWidget>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/qt/WidgetPeer.h"
 #include "platform/Movie.h"
@@ -23,9 +32,9 @@ class MovieSession;
 class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
  public:
   // `overlay`: laid over another movie (a run-time item player).
-  MoviePlayer(platform::Control& movie, QWidget* parent, bool overlay);
+  MoviePlayer(platform::Control& movie, bool overlay);
   ~MoviePlayer() override;
-  QWidget* Widget() const override { return binding_.Widget(); }
+  QWidget* Widget() const override { return binding_ ? binding_->Widget() : nullptr; }
   void Changed(platform::Property property) override;
 
   void Load(const std::string& resolvedPath) override;
@@ -34,7 +43,12 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   void GotoFrame(int frame) override;
   void SetPlaying(bool playing) override;
 
-  // The movie's root item; null while blank.
+  // Its form came on show, or left it (hidden, parked, minimized).
+  void SetOnShow(bool onShow);
+  // Makes a movie loaded meanwhile now rather than after the current event.
+  void Realize();
+
+  // The movie's root item; null while blank or not made yet.
   QQuickItem* Root() const;
   QQmlPropertyMap* Variables() const;
 
@@ -42,17 +56,31 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   platform::Movie& Movie() const;
   void Layout();
   void Blank();
+  void MakeView();
+  void DropView();
+  void Rest();
+  void Wake();
+  // Runs a call on the movie now, or once it is made.
+  void WhenMade(std::function<void()> call);
 
   void ApplyClearColor();
 
+  static constexpr std::size_t kMostPending = 4096;
   platform::Control& control_;
   bool overlay_;
   QObject guard_;
-  QQuickWidget* view_;
-  WidgetBinding binding_;
-  QQuickItem* stage_;
+  QQuickWidget* view_ = nullptr;
+  std::unique_ptr<WidgetBinding> binding_;
+  QQuickItem* stage_ = nullptr;
   QPointer<MovieSession> session_;
   QPointer<QObject> input_;
+  std::vector<platform::Property> seen_;
+  QString file_;
+  bool stale_ = false;
+  std::vector<std::function<void()>> pending_;
+  bool onShow_ = false;
+  std::vector<QPointer<QObject>> paused_;
+  std::vector<QPointer<QObject>> stoppedTimers_;
 };
 
 }  // namespace qt

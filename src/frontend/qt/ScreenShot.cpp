@@ -28,6 +28,7 @@ void DrawFrame(QPainter& painter, const platform::Form& form, const QRect& clien
 }  // namespace
 
 QImage ScreenShot() {
+  RealizeShownMovies();
   QScreen* screen = QGuiApplication::primaryScreen();
   QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
   QImage image(area.size(), QImage::Format_RGB32);
