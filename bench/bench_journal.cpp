@@ -187,22 +187,11 @@ void GenerateYear(const std::string& path, std::int64_t now) {
   }
   sqlite3_finalize(visit);
   // The running tallies, as recording one answer at a time would have kept them.
-  sqlite3_exec(
-      db,
-      "DELETE FROM day_tally; DELETE FROM missed;"
-      "INSERT INTO day_tally(day) SELECT day FROM answer UNION SELECT day FROM visit;"
-      "UPDATE day_tally SET"
-      " answers = (SELECT count(*) FROM answer a WHERE a.day = day_tally.day),"
-      " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.day = day_tally.day),"
-      " ms = (SELECT coalesce(sum(ms), 0) FROM visit v WHERE v.day = day_tally.day"
-      "       AND v.event = 0);"
-      "UPDATE activity SET"
-      " answers = (SELECT count(*) FROM answer a WHERE a.activity = activity.id),"
-      " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.activity = activity.id);"
-      "INSERT INTO missed SELECT a.item, t.area, count(*), max(a.activity) FROM answer a"
-      " JOIN activity t ON t.id = a.activity WHERE a.right = 0 GROUP BY a.item, t.area;"
-      "COMMIT; PRAGMA wal_checkpoint(TRUNCATE);",
-      nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               (std::string("DELETE FROM day_tally; DELETE FROM missed;") +
+                services::JournalTallyFill + "COMMIT; PRAGMA wal_checkpoint(TRUNCATE);")
+                   .c_str(),
+               nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 

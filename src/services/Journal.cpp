@@ -25,6 +25,20 @@ constexpr int BusyMilliseconds =
 constexpr int DaysShown = 30;
 constexpr int MissedShown = 20;
 
+// Fills the empty running tallies from the raw answers and visits.
+#define TALLY_FILL                                                                          \
+  "INSERT INTO day_tally(day) SELECT day FROM answer UNION SELECT day FROM visit;"          \
+  "UPDATE day_tally SET"                                                                    \
+  " answers = (SELECT count(*) FROM answer a WHERE a.day = day_tally.day),"                 \
+  " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.day = day_tally.day),"    \
+  " ms = (SELECT coalesce(sum(ms), 0) FROM visit v WHERE v.day = day_tally.day"             \
+  "       AND v.event = 0);"                                                                \
+  "UPDATE activity SET"                                                                     \
+  " answers = (SELECT count(*) FROM answer a WHERE a.activity = activity.id),"              \
+  " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.activity = activity.id);" \
+  "INSERT INTO missed SELECT a.item, t.area, count(*), max(a.activity) FROM answer a"       \
+  " JOIN activity t ON t.id = a.activity WHERE a.right = 0 GROUP BY a.item, t.area;"
+
 // Each step turns the schema of the version before it into its own version.
 struct Migration {
   int version;
@@ -56,23 +70,18 @@ constexpr Migration Migrations[] = {
      "DROP INDEX visit_at;"
      "CREATE TABLE day_tally(day INTEGER PRIMARY KEY, answers INTEGER NOT NULL DEFAULT 0,"
      " right INTEGER NOT NULL DEFAULT 0, ms INTEGER NOT NULL DEFAULT 0);"
-     "INSERT INTO day_tally(day) SELECT day FROM answer UNION SELECT day FROM visit;"
-     "UPDATE day_tally SET"
-     " answers = (SELECT count(*) FROM answer a WHERE a.day = day_tally.day),"
-     " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.day = day_tally.day),"
-     " ms = (SELECT coalesce(sum(ms), 0) FROM visit v WHERE v.day = day_tally.day"
-     "       AND v.event = 0);"
      "ALTER TABLE activity ADD COLUMN answers INTEGER NOT NULL DEFAULT 0;"
      "ALTER TABLE activity ADD COLUMN right INTEGER NOT NULL DEFAULT 0;"
-     "UPDATE activity SET"
-     " answers = (SELECT count(*) FROM answer a WHERE a.activity = activity.id),"
-     " right = (SELECT coalesce(sum(right), 0) FROM answer a WHERE a.activity = activity.id);"
      "CREATE TABLE missed(item INTEGER NOT NULL, area TEXT NOT NULL, wrong INTEGER NOT NULL,"
      " activity INTEGER NOT NULL, PRIMARY KEY(item, area)) WITHOUT ROWID;"
-     "CREATE INDEX missed_most ON missed(wrong);"
-     "INSERT INTO missed SELECT a.item, t.area, count(*), max(a.activity) FROM answer a"
-     " JOIN activity t ON t.id = a.activity WHERE a.right = 0 GROUP BY a.item, t.area;"},
+     "CREATE INDEX missed_most ON missed(wrong);" TALLY_FILL},
 };
+
+}  // namespace
+
+const char* const JournalTallyFill = TALLY_FILL;
+
+namespace {
 
 Journal::LogSink& Sink() {
   static Journal::LogSink sink;

@@ -117,6 +117,11 @@ class Journal {
   int lastError_ = 0;
 };
 
+// SQL that fills the empty running tallies from the raw answers and visits:
+// what recording one answer at a time keeps (the last schema migration, and
+// tools that write answers in bulk).
+extern const char* const JournalTallyFill;
+
 // The journal beside the Set.ini in use (the application directory's
 // Data/self/ when no Set.ini is open yet), opened on first use.
 Journal& CurrentJournal();
