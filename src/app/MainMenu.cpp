@@ -5,6 +5,7 @@
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/Screens.h"
 #include "services/Shell.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
@@ -59,9 +60,10 @@ MainMenu::MainMenu() : ActivityForm("frmMain") {
   commands.On("btnYYGJ", [this](const std::string&) { Open("frmyygj"); });
   commands.On("btnYZXLY", [this](const std::string&) { Open("frmyzxly"); });
   commands.On("btnWSQQS", [this](const std::string&) { Open("frmwsqqs"); });
-  // The comprehensive quiz, the knowledge classroom and the music carousel are
-  // created on demand; they join this table with their areas.
-  commands.On({"btnzhlx", "btnZSDKT", "btnMusic"}, [](const std::string&) {});
+  commands.On("btnZSDKT", [this](const std::string&) { OpenNew("frmzsdkt"); });
+  // The comprehensive quiz and the music carousel are created on demand; they
+  // join this table with their areas.
+  commands.On({"btnzhlx", "btnMusic"}, [](const std::string&) {});
   commands.On("btnset", [](const std::string&) {
     guarded([] {
       if (auto* settings = App().FindForm("frmset")) settings->Show();
@@ -163,6 +165,11 @@ void MainMenu::FormClose(platform::CloseAction&) {
 void MainMenu::Open(const std::string& formName) {
   // Areas still to come have no form yet: the menu stays as it is.
   platform::Form* form = App().FindForm(formName);
+  if (form) OpenForm(form);
+}
+
+void MainMenu::OpenNew(const std::string& formName) {
+  platform::Form* form = services::CreateScreen(formName);
   if (form) OpenForm(form);
 }
 

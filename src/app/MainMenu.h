@@ -25,6 +25,7 @@ class MainMenu : public services::ActivityForm {
   void HandProfileToMovie();
 
   void Open(const std::string& formName);
+  void OpenNew(const std::string& formName);
   void OpenWebPage(const char* page);
   void SwitchScreenMode(bool fullScreen);
 };

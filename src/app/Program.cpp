@@ -2,6 +2,10 @@
 
 #include <initializer_list>
 
+#include "activities/chinese/ChineseMenu.h"
+#include "activities/chinese/KnowledgeClassroom.h"
+#include "activities/chinese/LearnPinyin.h"
+#include "activities/chinese/PinyinMatching.h"
 #include "activities/english/EnglishMenu.h"
 #include "activities/english/KeyboardGame.h"
 #include "activities/english/LettersMenu.h"
@@ -62,6 +66,9 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmcyc", &MakeOnDemand<puzzles::GuessThePicture>},
     {"frmzbt", &MakeOnDemand<puzzles::SpotTheDifference>},
     {"frmjyl", &MakeOnDemand<puzzles::MemoryGame>},
+    {"frmxpy", &MakeOnDemand<chinese::LearnPinyin>},
+    {"frmpyddp", &MakeOnDemand<chinese::PinyinMatching>},
+    {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},
 };
 
 struct LongLivedForm {
@@ -79,7 +86,7 @@ struct StartStep {
 const StartStep StartSteps[] = {
     {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", nullptr}}, {50}},
     {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", nullptr}}, {55}},
-    {{{"frmdtt", nullptr}, {"frmywtd", nullptr}}, {60}},
+    {{{"frmdtt", nullptr}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
     {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
     {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}}, {70}},
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},

@@ -71,15 +71,28 @@ void Application::Forget(Form* form) {
   owned.reset();
 }
 
-MessageHook Application::SetMessageHook(MessageHook hook) {
+MessageHook Application::SetMessageHook(MessageHook hook, const void* owner) {
   MessageHook previous = std::move(hook_);
   hook_ = std::move(hook);
+  hookOwner_ = hook_ ? owner : nullptr;
   return previous;
+}
+
+void Application::RemoveMessageHook(const void* owner) {
+  if (!owner || hookOwner_ != owner) return;
+  hook_ = nullptr;
+  hookOwner_ = nullptr;
+}
+
+bool Application::HookMessage(Message& message) {
+  // A copy: the hook may replace or remove itself while it runs.
+  MessageHook hook = hook_;
+  return hook && hook(message);
 }
 
 void Application::DispatchMouse(Control& window, const MouseEvent& event) {
   Message message{&window, event};
-  if (hook_ && hook_(message)) return;
+  if (HookMessage(message)) return;
   window.Mouse(event);
 }
 
@@ -180,6 +193,7 @@ void Application::Terminate() {
 
 void Application::Reset() {
   hook_ = nullptr;
+  hookOwner_ = nullptr;
   released_.clear();
   mainForm_ = nullptr;
   // Later forms may point at earlier ones: free them newest first.

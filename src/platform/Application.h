@@ -63,7 +63,13 @@ class Application {
   // Frees released forms; backends call it after each event.
   void ProcessReleases();
 
-  MessageHook SetMessageHook(MessageHook hook);
+  // Installs the one hook, replacing any other; `owner` names who installed
+  // it, so that an owner going away can take its own hook out and no other.
+  MessageHook SetMessageHook(MessageHook hook, const void* owner = nullptr);
+  void RemoveMessageHook(const void* owner);
+  const void* MessageHookOwner() const { return hookOwner_; }
+  // Runs the hook on a message; true when it handled it.
+  bool HookMessage(Message& message);
   // A pointer message: the hook first, then the window itself.
   void DispatchMouse(Control& window, const MouseEvent& event);
 
@@ -97,6 +103,7 @@ class Application {
   std::vector<Form*> released_;
   Form* mainForm_ = nullptr;
   MessageHook hook_;
+  const void* hookOwner_ = nullptr;
   bool minimized_ = false;
   bool terminated_ = false;
 };

@@ -20,7 +20,10 @@ Frame FrameOf(BorderStyle style) {
 
 Form::Form(std::string name) : Control(nullptr, std::move(name), ControlKind::Form) {}
 
-Form::~Form() = default;
+// A freed form's hook would run on freed memory at the next pointer message.
+Form::~Form() {
+  App().RemoveMessageHook(this);
+}
 
 int Form::ClientWidth() const {
   return Width() - FrameOf(border_).horizontal;

@@ -65,4 +65,18 @@ class CatalogueReceiver {
   virtual void Getrec(const std::string& key) = 0;
 };
 
+// A screen that several menus open, each with a category of its own.
+class CategoryScreen {
+ public:
+  virtual ~CategoryScreen() = default;
+  virtual void SetCategory(const std::string& category) = 0;
+};
+
+// A screen a menu hides itself to open; it shows that menu again on close.
+class ReturnsToHidingOpener {
+ public:
+  virtual ~ReturnsToHidingOpener() = default;
+  virtual void SetHidingOpener(platform::Form* opener) = 0;
+};
+
 }  // namespace services

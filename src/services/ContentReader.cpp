@@ -275,6 +275,14 @@ int FillListFromXml(const std::string& file, XmlDocument& document, platform::Li
   return 0;
 }
 
+bool IsSafeContentName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
 int StepListIndex(const std::string& command, int index, platform::ListBox& list) {
   if (command == "prior") {
     if (index <= 0) {

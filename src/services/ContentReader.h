@@ -66,6 +66,11 @@ std::vector<std::string> LoadIndentedList(const std::string& file, const std::st
 int FillListFromXml(const std::string& file, XmlDocument& document, platform::ListBox& list,
                     const std::string& nodeName, const std::string& attribute);
 
+// Whether a content name (a row of a list) can name a file inside a folder:
+// not empty, no separator, no "." or "..", no drive ("C:") and no control
+// character. A row that fails names no file at all.
+bool IsSafeContentName(const std::string& name);
+
 // "prior" and "next" step the index, with a warning at either end that leaves
 // it unchanged; any other command keeps it. The row is selected.
 int StepListIndex(const std::string& command, int index, platform::ListBox& list);

@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                 ":3: the line is not UTF-8"},
         Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
                 ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
-                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS)"},
+                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
+                "@movie FOLDER TEMPLATE)"},
+        Refusal{"MovieWithoutList", "@movie RES/x activities/x/Item.qml\n" + kHeader + kDog,
+                ":1: item movies need a list: declare @key"},
+        Refusal{"TwoKindsOfMovie",
+                "@key plain\n@movie RES/x a/Item.qml\n@movie RES/y a/Item.qml\n" + kHeader + kDog,
+                ":3: a table makes one kind of item movie"},
+        Refusal{"MovieFolderLeaves", "@key plain\n@movie ../RES a/Item.qml\n" + kHeader + kDog,
+                ":2: \"../RES\" is not a folder of the data folder"},
+        Refusal{"TemplateNotQml", "@key plain\n@movie RES/x ../../etc/passwd\n" + kHeader + kDog,
+                ":2: \"../../etc/passwd\" is not a QML template under src/"},
         Refusal{"SpeechColumnUnknown",
                 "@key plain\n@speak sound/word en-us English\n" + kHeader + kDog,
                 ":2: column \"English\": no such column in the header"},

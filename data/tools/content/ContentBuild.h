@@ -13,6 +13,7 @@ struct BuildRequest {
   std::string xml;       // empty: no XML file
   std::string speech;    // empty: no speech list
   std::string pictures;  // empty: no picture list
+  std::string items;     // empty: no item-movie list
 };
 
 // Throws TableError with the refusal.

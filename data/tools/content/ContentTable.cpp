@@ -125,10 +125,15 @@ class Parser {
       table_.pictures.push_back({number, words[1], words[2], words[3]});
     } else if (name == "@scene" && arguments == 3) {
       table_.pictures.push_back({number, words[1], words[2], words[3], true});
+    } else if (name == "@movie" && arguments == 2) {
+      if (!table_.movies.empty())
+        throw TableError(table_.Where(number) + "a table makes one kind of item movie");
+      table_.movies.push_back({number, words[1], words[2]});
     } else {
       throw TableError(table_.Where(number) + "unknown directive \"" + line +
                        "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
-                       "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS)");
+                       "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
+                       "@movie FOLDER TEMPLATE)");
     }
   }
 
@@ -194,6 +199,16 @@ class Parser {
       RequireColumn(rule.line, rule.textColumn);
       RequireFileNames(rule.nameColumn);
       RequireValues(rule.textColumn, "nothing to speak");
+    }
+    for (const auto& rule : table_.movies) {
+      RequireFolder(rule.line, rule.folder);
+      // The list rows come from the XML file: no key, no list to match.
+      if (table_.key == KeyCoding::None)
+        throw TableError(table_.Where(rule.line) + "item movies need a list: declare @key");
+      const std::string& path = rule.templatePath;
+      if (!IsDataFolder(path) || path.size() < 5 || path.compare(path.size() - 4, 4, ".qml") != 0)
+        throw TableError(table_.Where(rule.line) + "\"" + path +
+                         "\" is not a QML template under src/");
     }
     for (const auto& rule : table_.pictures) {
       RequireFolder(rule.line, rule.folder);

@@ -7,6 +7,8 @@
 //   @speak FOLDER VOICE NAME [TEXT]     speak column TEXT (default NAME) of every row
 //                                       into FOLDER/<NAME>.mp3 with an espeak-ng voice
 //   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png
+//   @movie FOLDER TEMPLATE              row n becomes the item movie FOLDER/<n>.dat, made
+//                                       from the QML TEMPLATE (a path under src/)
 //   ChineseName<tab>EnglishName<tab>(Emoji)     the header row
 //   小狗<tab>dog<tab>🐶                         one row per record
 //
@@ -48,6 +50,12 @@ struct PictureRule {
   bool scene = false;
 };
 
+struct MovieRule {
+  int line = 0;
+  std::string folder;
+  std::string templatePath;
+};
+
 struct Row {
   int line = 0;
   std::vector<std::string> cells;
@@ -60,6 +68,7 @@ struct Table {
   std::vector<Row> rows;
   std::vector<SpeechRule> speech;
   std::vector<PictureRule> pictures;
+  std::vector<MovieRule> movies;  // at most one
   int headerLine = 0;
 
   // -1 when there is no such column.

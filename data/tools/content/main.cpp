@@ -1,6 +1,7 @@
 // qinghe_content: turns a content table into the files the program reads.
 //
 //   qinghe_content TABLE [--xml OUT.xml] [--speech OUT.list] [--pictures OUT.list]
+//                        [--items OUT.list]
 //
 // A refused table leaves every output as it was; the message names the file,
 // line and column.
@@ -17,6 +18,7 @@ bool ParseOptions(int argc, char** argv, content::BuildRequest& request) {
     std::string* target = argument == "--xml"        ? &request.xml
                           : argument == "--speech"   ? &request.speech
                           : argument == "--pictures" ? &request.pictures
+                          : argument == "--items"    ? &request.items
                                                      : nullptr;
     if (target && i + 1 < argc) {
       *target = argv[++i];
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, request)) {
     std::fprintf(stderr,
                  "usage: qinghe_content TABLE [--xml OUT.xml] [--speech OUT.list] "
-                 "[--pictures OUT.list]\n");
+                 "[--pictures OUT.list] [--items OUT.list]\n");
     return 2;
   }
   try {

@@ -52,6 +52,10 @@ void CardBrowser::FormCreate() {
   InstallRightClickFilter();
 }
 
+void CardBrowser::SetCategory(const std::string& category) {
+  Pictures().KtrwCategory = category;
+}
+
 void CardBrowser::FormShow() {
   LoadMovie();
   cards_ = &CategoryToShow();
@@ -159,8 +163,9 @@ void CardBrowser::FormClose(platform::CloseAction&) {
   Pictures().AutoBrowse = false;
   Timer1.SetEnabled(false);
   ResumeBackgroundMusic();
-  if (hidingOpener_ && App().Alive(hidingOpener_)) {
-    platform::Form* opener = hidingOpener_;
+  platform::Form* opener = hidingOpener_;
+  hidingOpener_ = nullptr;  // the next opening may come from the picture menu
+  if (opener && App().Alive(opener)) {
     guarded([&] { opener->Show(); });
   } else {
     Unpark(App().FindForm("frmKtrw"));

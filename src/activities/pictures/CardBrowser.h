@@ -11,7 +11,10 @@
 
 namespace pictures {
 
-class CardBrowser : public services::ActivityForm, public services::CatalogueReceiver {
+class CardBrowser : public services::ActivityForm,
+                    public services::CatalogueReceiver,
+                    public services::CategoryScreen,
+                    public services::ReturnsToHidingOpener {
  public:
   CardBrowser();
 
@@ -33,7 +36,8 @@ class CardBrowser : public services::ActivityForm, public services::CatalogueRec
 
   // A menu that hid itself to open these cards gets them back on close;
   // without one, the picture menu is un-parked.
-  void SetHidingOpener(platform::Form* opener) { hidingOpener_ = opener; }
+  void SetHidingOpener(platform::Form* opener) override { hidingOpener_ = opener; }
+  void SetCategory(const std::string& category) override;
 
  private:
   const CardCategory& CategoryToShow();

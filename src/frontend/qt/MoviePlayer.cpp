@@ -106,10 +106,8 @@ class MovieInput : public QObject {
     Dispatch([&] {
       // The application's hook sees the message first; if it handles it,
       // the window never does.
-      platform::MessageHook hook = platform::App().SetMessageHook(nullptr);
-      platform::App().SetMessageHook(hook);
       platform::Message message{&control, mouse};
-      handled = hook && hook(message);
+      handled = platform::App().HookMessage(message);
       if (!handled) control.Mouse(mouse);
     });
     return handled || filtered;
