@@ -52,7 +52,12 @@ void Application::Release(Form* form) {
   }
 }
 
+void Application::ReleaseControl(std::unique_ptr<Control> control) {
+  if (control) releasedControls_.push_back(std::move(control));
+}
+
 void Application::ProcessReleases() {
+  releasedControls_.clear();
   while (!released_.empty()) {
     Form* form = released_.front();
     released_.erase(released_.begin());
@@ -194,6 +199,7 @@ void Application::Terminate() {
 void Application::Reset() {
   hook_ = nullptr;
   hookOwner_ = nullptr;
+  releasedControls_.clear();
   released_.clear();
   mainForm_ = nullptr;
   // Later forms may point at earlier ones: free them newest first.

@@ -60,7 +60,10 @@ class Application {
   bool Alive(const Form* form) const;
 
   void Release(Form* form);
-  // Frees released forms; backends call it after each event.
+  // A control made at run time that must outlive the event it is part of
+  // (a player running the command that replaces it): freed with the forms.
+  void ReleaseControl(std::unique_ptr<Control> control);
+  // Frees released controls and forms; backends call it after each event.
   void ProcessReleases();
 
   // Installs the one hook, replacing any other; `owner` names who installed
@@ -101,6 +104,7 @@ class Application {
   std::string appDir_ = "./";
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> released_;
+  std::vector<std::unique_ptr<Control>> releasedControls_;
   Form* mainForm_ = nullptr;
   MessageHook hook_;
   const void* hookOwner_ = nullptr;

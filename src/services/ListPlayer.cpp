@@ -86,10 +86,12 @@ void ListPlayer::lbListClick() {
     Tag = 0;
     platform::Movie& player = *player_;
     if (values_.itemCommands) {
-      player.OnFSCommand = [this](const std::string& command, const std::string& args) {
-        inItemCommand_ = true;
+      player.OnFSCommand = [this, movie = &player](const std::string& command,
+                                                   const std::string& args) {
+        if (movie != player_.get()) return;  // a replaced player says nothing
+        ++itemCommandDepth_;
         FlashbgFSCommand(command, args);
-        inItemCommand_ = false;
+        --itemCommandDepth_;
       };
     }
     player.InstallRightClickFilter();
@@ -123,12 +125,12 @@ std::string ListPlayer::ItemMovie(int row) const {
 }
 
 void ListPlayer::DestroyPlayer() {
-  retired_.reset();
   if (!player_) return;
-  if (inItemCommand_) {
-    // The player is still running the command that got here.
+  if (itemCommandDepth_ > 0) {
+    // The player is still running the command that got here: it goes, hidden
+    // and mute, once that command is done.
     player_->SetVisible(false);
-    retired_ = std::move(player_);
+    App().ReleaseControl(std::move(player_));
     return;
   }
   player_.reset();

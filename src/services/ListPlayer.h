@@ -7,6 +7,7 @@
 // its values and adds its own commands.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
@@ -92,9 +93,7 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
 
   ListPlayerValues values_;
   std::unique_ptr<platform::Movie> player_;
-  // A player whose own command replaced it lives until the next selection.
-  std::unique_ptr<platform::Movie> retired_;
-  bool inItemCommand_ = false;
+  int itemCommandDepth_ = 0;
   int index_ = 0;
   int shown_ = -1;
 };
