@@ -34,7 +34,7 @@ TEST_P(RefusalTest, NamesThePlaceAndWritesNothing) {
   const auto out = dir.Root() / "out";
   try {
     content::BuildTable({table, (out / "t.xml").string(), (out / "t.speech").string(),
-                         (out / "t.pictures").string()});
+                         (out / "t.pictures").string(), ""});
     FAIL() << "the table was accepted";
   } catch (const content::TableError& error) {
     EXPECT_EQ(std::string(error.what()), table + GetParam().message);

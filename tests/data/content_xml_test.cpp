@@ -35,7 +35,7 @@ class RoundTripTest : public ::testing::TestWithParam<Fixture> {
   std::string Build() {
     dir.Write("content/t.tsv", FixtureTable(GetParam()));
     const auto xml = dir.Root() / "Data/XML/t.xml";
-    content::BuildTable({(dir.Root() / "content/t.tsv").string(), xml.string(), "", ""});
+    content::BuildTable({(dir.Root() / "content/t.tsv").string(), xml.string(), "", "", ""});
     return xml.string();
   }
   bool PlainKey() const { return std::string(GetParam().keyDirective) == "@key plain"; }
