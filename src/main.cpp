@@ -2,6 +2,9 @@
 // a script without a screen and writes the transcript.
 #include <unistd.h>
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "app/Program.h"
 #include "frontend/headless/HeadlessSession.h"
 #include "frontend/headless/Monkey.h"
+#include "platform/AppFolder.h"
 #include "platform/DataPath.h"
 #include "platform/Guard.h"
 
@@ -37,47 +41,81 @@ std::string ExecutableDir(const char* argv0) {
   return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-int Usage() {
-  std::cerr << "usage: qinghe [--headless] [--script FILE] [--transcript FILE] [--screen W H]\n"
-               "              [--appdir DIR] [--seed N]\n"
-               "       qinghe --headless --monkey STEPS [--seed N] [--appdir DIR] [--screen W H]\n";
+// Problems with the command line: one line on standard error, status 2.
+int BadCommandLine(const std::string& problem) {
+  std::cerr << "qinghe: " << problem << " (qinghe --help lists the options)\n";
   return 2;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-  options.session.appDir = ExecutableDir(argv[0]);
-  for (int i = 1; i < argc; ++i) {
-    std::string word = argv[i];
-    auto next = [&](std::string& into) {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    std::string value, second;
-    if (word == "--headless") {
-      options.headless = true;
-    } else if (word == "--script") {
-      if (!next(options.script)) return false;
-    } else if (word == "--monkey") {
-      if (!next(value)) return false;
-      options.monkeySteps = platform::StrToIntDef(value, 0);
-      if (options.monkeySteps <= 0) return false;
-    } else if (word == "--transcript") {
-      if (!next(options.transcript)) return false;
-    } else if (word == "--appdir") {
-      if (!next(options.session.appDir)) return false;
-    } else if (word == "--seed") {
-      if (!next(value)) return false;
-      options.session.seed = static_cast<std::uint32_t>(platform::StrToIntDef(value, 0));
-    } else if (word == "--screen") {
-      if (!next(value) || !next(second)) return false;
-      options.session.screenWidth = platform::StrToIntDef(value, 1920);
-      options.session.screenHeight = platform::StrToIntDef(second, 1080);
+// "--screen W H" takes two values; the parser takes one, so they travel as "W H".
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    QString word = QString::fromLocal8Bit(argv[i]);
+    if (word == "--screen" && i + 2 < argc) {
+      arguments << word
+                << QString::fromLocal8Bit(argv[i + 1]) + ' ' + QString::fromLocal8Bit(argv[i + 2]);
+      i += 2;
     } else {
-      return false;
+      arguments << word;
     }
   }
-  return true;
+  return arguments;
+}
+
+// Parses the command line; a non-negative result is the status to exit with.
+int ParseOptions(int argc, char** argv, Options& options) {
+  QCoreApplication::setApplicationName("qinghe");
+  QCoreApplication::setApplicationVersion(QINGHE_VERSION);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "青禾书童, a learning program for children of one to twelve.\n"
+      "Without options it opens on the desktop.");
+  // Qt's own help option adds --help-all for Qt's options, which we do not take.
+  QCommandLineOption help({"h", "help"}, "Displays help on commandline options.");
+  QCommandLineOption version = parser.addVersionOption();
+  QCommandLineOption headless("headless", "Run without a screen: a script, or the monkey.");
+  QCommandLineOption script("script",
+                            "Run the script FILE (headless, or against the real windows).", "FILE");
+  QCommandLineOption transcript("transcript", "Write the transcript to FILE (headless).", "FILE");
+  QCommandLineOption monkey("monkey", "Take STEPS random steps (headless).", "STEPS");
+  QCommandLineOption appDir("appdir", "Use the application folder DIR (it holds Data/).", "DIR");
+  QCommandLineOption seed("seed", "Seed the random generator with N.", "N");
+  QCommandLineOption screen("screen", "Pretend a screen of W x H pixels.", "W H");
+  parser.addOptions({help, headless, script, transcript, monkey, appDir, seed, screen});
+  if (!parser.parse(Arguments(argc, argv))) return BadCommandLine(parser.errorText().toStdString());
+  if (parser.isSet(help)) {
+    std::cout << parser.helpText().replace("<executable_name>", "qinghe").toStdString();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "qinghe " << QINGHE_VERSION << "\n";
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return BadCommandLine("unexpected argument '" +
+                          parser.positionalArguments().first().toStdString() + "'");
+  }
+  options.headless = parser.isSet(headless);
+  options.script = parser.value(script).toStdString();
+  options.transcript = parser.value(transcript).toStdString();
+  options.session.appDir = parser.isSet(appDir) ? parser.value(appDir).toStdString()
+                                                : platform::DefaultAppDir(ExecutableDir(argv[0]));
+  if (parser.isSet(monkey)) {
+    options.monkeySteps = platform::StrToIntDef(parser.value(monkey).toStdString(), 0);
+    if (options.monkeySteps <= 0) return BadCommandLine("--monkey needs a number of steps above 0");
+  }
+  if (parser.isSet(seed)) {
+    options.session.seed =
+        static_cast<std::uint32_t>(platform::StrToIntDef(parser.value(seed).toStdString(), 0));
+  }
+  if (parser.isSet(screen)) {
+    QStringList size = parser.value(screen).split(' ');
+    if (size.size() != 2) return BadCommandLine("--screen needs a width and a height");
+    options.session.screenWidth = platform::StrToIntDef(size[0].toStdString(), 1920);
+    options.session.screenHeight = platform::StrToIntDef(size[1].toStdString(), 1080);
+  }
+  return -1;
 }
 
 int RunMonkey(const Options& options) {
@@ -125,8 +163,16 @@ int RunHeadless(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) return Usage();
-  if (options.headless) return RunHeadless(options);
+  int status = ParseOptions(argc, argv, options);
+  if (status >= 0) return status;
+  if (options.headless) {
+    std::string problem = platform::DataFolderProblem(options.session.appDir);
+    if (!problem.empty()) {
+      std::cerr << "qinghe: " << problem << "\n";
+      return 1;
+    }
+    return RunHeadless(options);
+  }
 #ifdef QINGHE_HAVE_DESKTOP
   return qt::DesktopMain(argc, argv, options.session.appDir, options.script);
 #else

@@ -1,11 +1,10 @@
 #include "app/LearningReport.h"
 
-#include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "app/ReportPage.h"
 #include "platform/Application.h"
+#include "platform/AtomicFile.h"
 #include "platform/Guard.h"
 #include "services/Journal.h"
 #include "services/Shell.h"
@@ -33,27 +32,6 @@ std::string Today() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
-}
-
-// The page is written under a temporary name and renamed, so an open
-// browser never sees half of it.
-bool WriteWhole(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -117,7 +95,7 @@ void LearningReport::SaveReport() {
   std::string page =
       ReportHtml(journal.Report(now), journal.Summary(now), services::Shell().UserName, Today());
   std::string file = ReportFile();
-  if (!WriteWhole(file, page)) {
+  if (!platform::WriteFileAtomically(file, page)) {
     App().MessageBox(this, NotSavedText, NoticeCaption, platform::MessageIcon::Warning);
     return;
   }

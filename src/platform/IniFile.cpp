@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "platform/TextEncoding.h"
@@ -237,26 +238,6 @@ void WriteAll(int fd, const std::string& bytes, const std::string& path) {
   }
 }
 
-int CreateTemporary(const std::string& target, std::string& temporary) {
-  static unsigned counter = 0;
-  std::string directory = DirectoryOf(target);
-  std::string base = target.substr(target.rfind('/') + 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory + "/." + base + "." + std::to_string(getpid()) + "." +
-                std::to_string(++counter) + ".tmp";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-void SyncDirectory(const std::string& directory) {
-  int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // The new contents go to a temporary file beside the old one, reach the disk,
 // and then take its name in one rename.
 void ReplaceFile(const std::string& target, const std::string& bytes) {
@@ -266,7 +247,7 @@ void ReplaceFile(const std::string& target, const std::string& bytes) {
     Fail("the file is read-only", target);
   }
   std::string temporary;
-  int fd = CreateTemporary(target, temporary);
+  int fd = CreateTemporaryBeside(target, temporary);
   if (fd < 0) Fail(std::strerror(errno), target);
   try {
     WriteAll(fd, bytes, target);

@@ -131,7 +131,7 @@ TEST(LearningReport, SavingWritesAPageBesideTheJournalAndOpensIt) {
 TEST(LearningReport, ASaveThatCannotBeWrittenSaysSo) {
   ReportFixture fixture;
   // A folder where the page should go stands in for any write that fails.
-  std::filesystem::create_directories(fixture.dir.Root() / "Data/self/学习报告.html.tmp");
+  std::filesystem::create_directories(fixture.dir.Root() / "Data/self/学习报告.html/kept");
   auto run = fixture.Run("cmd frmxxjl btnsave\n");
   ASSERT_TRUE(run.ok) << run.error.message;
   EXPECT_TRUE(InOrder(run, {"*|frmxxjl|msgbox|[ 学习记录 ] 说明！|*"}));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "frontend/qt/Log.h"
 #include "frontend/qt/MovieEngine.h"
 #include "frontend/qt/SchedulerDriver.h"
+#include "platform/AppFolder.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
 #include "platform/DataPath.h"
@@ -92,6 +94,21 @@ void SetUpApplication(const std::string& appDir) {
   platform::Randomize();
 }
 
+// Without its data folder the program has nothing to show: it says which
+// folder it looked for instead of opening an empty window.
+bool DataFolderReadable(const std::string& appDir, bool interactive) {
+  std::string problem = platform::DataFolderProblem(appDir);
+  if (problem.empty()) return true;
+  std::cerr << "qinghe: " << problem << "\n";
+  if (interactive) {
+    QMessageBox::critical(
+        nullptr, "青禾书童",
+        QString("青禾书童找不到它的数据文件夹，或者不能读取它：\n\n%1\n\n(%2)")
+            .arg(QString::fromStdString(appDir + "Data"), QString::fromStdString(problem)));
+  }
+  return false;
+}
+
 int RunScript(DesktopBackend& backend, const std::string& scriptPath) {
   std::string text;
   if (!platform::ReadWholeFile(scriptPath, text)) {
@@ -127,6 +144,7 @@ int DesktopMain(int argc, char** argv, const std::string& appDir, const std::str
   std::string screenFile = ChooseScreen(argc, argv, !scriptPath.empty());
   QApplication application(argc, argv);
   if (!screenFile.empty()) std::remove(screenFile.c_str());
+  if (!DataFolderReadable(appDir, scriptPath.empty())) return 1;
   SetUpApplication(appDir);
   MarkStartup("application ready");
   int status;
