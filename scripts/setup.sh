@@ -15,6 +15,7 @@ packages=(
   espeak-ng lame sox
   xvfb xauth imagemagick xdotool
   clang libclang-rt-14-dev clang-format
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "platform/Guard.h"
 #include "services/Journal.h"
 #include "services/Shell.h"
+#include "services/UserFolder.h"
 #include "services/WindowPlacement.h"
 
 namespace app {
@@ -22,8 +23,11 @@ constexpr const char* ClearCaption = "[ 学习记录 ] 清除记录";
 constexpr const char* ClearText = "确定要清除全部学习记录吗？\r\r清除以后，这些记录就找不回来了。";
 constexpr const char* NoticeCaption = "[ 学习记录 ] 说明！";
 constexpr const char* NotClearedText = "学习记录没有清除成功，请关闭本软件后再试一次。";
-constexpr const char* NotSavedText =
-    "学习报告没有保存成功。\r\r请检查 Data\\self 文件夹是否可以写入。";
+// Names the folder in use: Data\self of a portable copy, or the child's
+// folder at home of an installed program.
+std::string NotSavedText() {
+  return "学习报告没有保存成功。\r\r请检查这个文件夹是否可以写入：\r" + services::UserFolder();
+}
 
 std::string Today() {
   std::time_t now = std::time(nullptr);
@@ -96,7 +100,7 @@ void LearningReport::SaveReport() {
       ReportHtml(journal.Report(now), journal.Summary(now), services::Shell().UserName, Today());
   std::string file = ReportFile();
   if (!platform::WriteFileAtomically(file, page)) {
-    App().MessageBox(this, NotSavedText, NoticeCaption, platform::MessageIcon::Warning);
+    App().MessageBox(this, NotSavedText(), NoticeCaption, platform::MessageIcon::Warning);
     return;
   }
   guarded([&] { App().ShellOpen("file://" + file); });

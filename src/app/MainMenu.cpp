@@ -8,6 +8,7 @@
 #include "services/Screens.h"
 #include "services/Shell.h"
 #include "services/Sound.h"
+#include "services/UserFolder.h"
 #include "services/WindowPlacement.h"
 
 namespace app {
@@ -97,8 +98,7 @@ void MainMenu::FormCreate() {
 void MainMenu::ReadProfile() {
   auto& shell = Shell();
   guarded([&] {
-    shell.SettingsIni =
-        std::make_shared<platform::IniFile>(App().AppDir() + "\\Data\\self\\Set.ini");
+    shell.SettingsIni = std::make_shared<platform::IniFile>(services::UserFile("Set.ini"));
     auto& ini = *shell.SettingsIni;
     shell.UserName = ini.ReadString("UserSet", "User_Name", "");
     shell.UserAge = ini.ReadString("UserSet", "User_Age", "");

@@ -26,10 +26,9 @@
 #include "app/SettingsForm.h"
 #include "app/Splash.h"
 #include "platform/Application.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "services/Screens.h"
+#include "services/UserFolder.h"
 #include "services/WrongAnswerBox.h"
 
 namespace app {
@@ -114,8 +113,8 @@ void StartProgram() {
   splash->ProgressBar1.SetPosition(10);
   splash->Show();
   app.Title = "青禾书童";
-  // Saves cut short by a killed program leave their temporaries behind.
-  platform::RemoveStaleTemporaries(platform::DataPath("Data/self"));
+  // Chosen before anything reads or writes there; clears what killed saves left.
+  services::UserFolder();
   splash->ProgressBar1.SetPosition(20);
   RegisterOnDemandScreens();
   auto* main = app.CreateForm<MainMenu>();

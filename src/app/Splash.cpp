@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
+#include "services/UserFolder.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ void Splash::FormShow() {
   auto& app = platform::App();
   bool fullScreen = true;
   platform::guarded([&] {
-    platform::IniFile settings(app.AppDir() + "\\Data\\self\\Set.ini");
+    platform::IniFile settings(services::UserFile("Set.ini"));
     fullScreen = settings.ReadBool("UserSet", "bFullScreen", true);
   });
   int screenWidth = app.ScreenWidth();

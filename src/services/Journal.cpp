@@ -15,6 +15,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramState.h"
 #include "services/Shell.h"
+#include "services/UserFolder.h"
 
 namespace services {
 namespace {
@@ -492,7 +493,7 @@ struct JournalState {
 
 std::string SettingsPathInUse() {
   const auto& ini = Shell().SettingsIni;
-  return ini ? ini->FileName() : platform::App().AppDir() + "Data/self/Set.ini";
+  return ini ? ini->FileName() : UserFile("Set.ini");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/Movie.h"
 #include "platform/TextEncoding.h"
 #include "services/ActivityForm.h"
+#include "services/UserFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QINGHE_MONKEY_ASAN 1
@@ -253,7 +254,7 @@ class Monkey {
             ("qinghe-monkey-" + std::to_string(seed) + ".txt"))
         .string();
   }
-  std::string SettingsPath() const { return platform::App().AppDir() + "Data/self/Set.ini"; }
+  std::string SettingsPath() const { return services::UserFile("Set.ini"); }
 
   // Running steps.
   void Restart();
@@ -504,7 +505,7 @@ void Monkey::CheckScreen() {
 // Whatever the steps did (clearing it among them), the journal the program
 // leaves behind opens, passes SQLite's own check and can be read.
 void Monkey::CheckJournal() {
-  std::string path = platform::App().AppDir() + "Data/self/journal.db";
+  std::string path = services::UserFile("journal.db");
   if (!platform::FileExists(path)) return;
   sqlite3* db = nullptr;
   std::string problem;
