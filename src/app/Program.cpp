@@ -21,6 +21,7 @@
 #include "activities/puzzles/PuzzleMenu.h"
 #include "activities/puzzles/ShapeJigsaw.h"
 #include "activities/puzzles/SpotTheDifference.h"
+#include "app/AboutPage.h"
 #include "app/LearningReport.h"
 #include "app/MainMenu.h"
 #include "app/SettingsForm.h"
@@ -58,6 +59,7 @@ struct OnDemandScreen {
 const OnDemandScreen OnDemandScreens[] = {
     {"frm_PubForm", &MakeOnDemand<pictures::GuessingGame>},
     {"frmxxjl", &MakeOnDemand<LearningReport>},
+    {"frmabout", &MakeOnDemand<AboutPage>},
     {"frmkxxzm", &MakeOnDemand<english::LettersMenu>},
     {"frmABCChoise", &MakeOnDemand<english::PracticeChooser>},
     {"frmabcgame", &MakeOnDemand<english::ListeningGame>},

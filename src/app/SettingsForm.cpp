@@ -30,7 +30,8 @@ SettingsForm::SettingsForm()
       Label4(this, "Label4"),
       btnnotfull(this, "btnnotfull"),
       BitBtn1(this, "BitBtn1"),
-      btnxxjl(this, "btnxxjl") {
+      btnxxjl(this, "btnxxjl"),
+      btnabout(this, "btnabout") {
   SetCaption("软件设置");
   SetBorderStyle(platform::BorderStyle::Single);
   SetStayOnTop(true);
@@ -69,6 +70,9 @@ SettingsForm::SettingsForm()
   btnxxjl.SetCaption("学习记录");
   btnxxjl.SetBounds(500, 328, 110, 40);
   btnxxjl.OnClick = [this] { btnxxjlClick(); };
+  btnabout.SetCaption("关于");
+  btnabout.SetBounds(20, 328, 110, 40);
+  btnabout.OnClick = [this] { btnaboutClick(); };
 }
 
 void SettingsForm::FormShow() {
@@ -120,6 +124,14 @@ void SettingsForm::btnxxjlClick() {
   if (!report) return;
   Hide();
   guarded([&] { report->Show(); });
+}
+
+// The about page steps in the same way.
+void SettingsForm::btnaboutClick() {
+  platform::Form* about = services::CreateScreen("frmabout");
+  if (!about) return;
+  Hide();
+  guarded([&] { about->Show(); });
 }
 
 }  // namespace app

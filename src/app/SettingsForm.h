@@ -18,12 +18,14 @@ class SettingsForm : public platform::Form {
   platform::Label Label4;
   platform::Button btnnotfull;
   platform::Button BitBtn1;
-  platform::Button btnxxjl;  // the learning report, a parent's place
+  platform::Button btnxxjl;   // the learning report, a parent's place
+  platform::Button btnabout;  // version and credits
 
   void FormShow() override;
   void btnnotfullClick();
   void BitBtn1Click();
   void btnxxjlClick();
+  void btnaboutClick();
 
  private:
   int remChinese_ = 0;  // the value read at show, for saving
