@@ -2,6 +2,8 @@
 # Sets up, builds and runs every test, in stages that each stop the script
 # when they fail:
 #   1. the normal build (desktop and data folder) and its tests;
+#   1b. the Debian package: built, installed, played as an unprivileged
+#      user and purged (scripts/package.sh);
 #   2. the same tests under AddressSanitizer (leaks included) and
 #      UndefinedBehaviorSanitizer (build-asan, no desktop, no data build);
 #   3. a short run of every fuzz target (build-fuzz, clang + libFuzzer);
@@ -31,6 +33,7 @@ export QT_QPA_PLATFORM=offscreen ALSOFT_DRIVERS=null
 stage "set-up and build" bash scripts/setup.sh
 stage "tests" ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j2
 if [ "${QINGHE_QUALITY:-1}" != 0 ]; then
+  stage "package" bash scripts/package.sh
   stage "sanitizer build and tests" bash scripts/sanitize.sh
   stage "fuzzing" bash scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
   stage "monkey" bash scripts/monkey.sh "${MONKEY_STEPS:-100000}"
