@@ -11,6 +11,8 @@
 #include "activities/english/LettersMenu.h"
 #include "activities/english/ListeningGame.h"
 #include "activities/english/PracticeChooser.h"
+#include "activities/math/MathMenu.h"
+#include "activities/math/NumberOperations.h"
 #include "activities/pictures/CardBrowser.h"
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
@@ -72,6 +74,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmxpy", &MakeOnDemand<chinese::LearnPinyin>},
     {"frmpyddp", &MakeOnDemand<chinese::PinyinMatching>},
     {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},
+    {"frmsdys", &MakeOnDemand<math::NumberOperations>},
 };
 
 struct LongLivedForm {
@@ -91,7 +94,8 @@ const StartStep StartSteps[] = {
     {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", nullptr}}, {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
     {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
-    {{{"frmsxly", nullptr}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}}, {70}},
+    {{{"frmsxly", &Make<math::MathMenu>}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}},
+     {70}},
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", &Make<puzzles::PuzzleMenu>}}, {80}},
     {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},

@@ -13,6 +13,7 @@
 
 namespace {
 
+using mathtest::ExpressionReader;
 using mathtest::MathTest;
 using mathtest::Offset;
 using mathtest::RunWithDraws;
@@ -100,71 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "5500",
                        14}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// An independent reading of the expression: numbers, the four operators with
-// their precedence, and brackets.
-class ExpressionReader {
- public:
-  explicit ExpressionReader(std::string text) : text_(std::move(text)) {}
-
-  int Read() {
-    int value = Sum();
-    if (position_ != text_.size()) throw std::runtime_error("unread text: " + text_);
-    return value;
-  }
-  bool exact = true;
-
- private:
-  bool Take(const std::string& token) {
-    if (text_.compare(position_, token.size(), token) != 0) return false;
-    position_ += token.size();
-    return true;
-  }
-  int Sum() {
-    int value = Product();
-    while (true) {
-      if (Take("＋")) {
-        value += Product();
-      } else if (Take("－")) {
-        value -= Product();
-      } else {
-        return value;
-      }
-    }
-  }
-  int Product() {
-    int value = Factor();
-    while (true) {
-      if (Take("×")) {
-        value *= Factor();
-      } else if (Take("÷")) {
-        int divisor = Factor();
-        if (divisor == 0 || value % divisor != 0) {
-          exact = false;
-          return value;
-        }
-        value /= divisor;
-      } else {
-        return value;
-      }
-    }
-  }
-  int Factor() {
-    if (Take("(")) {
-      int value = Sum();
-      if (!Take(")")) throw std::runtime_error("unclosed bracket: " + text_);
-      return value;
-    }
-    std::size_t start = position_;
-    while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_])))
-      ++position_;
-    if (start == position_) throw std::runtime_error("no number at " + text_.substr(start));
-    return std::stoi(text_.substr(start, position_ - start));
-  }
-
-  std::string text_;
-  std::size_t position_ = 0;
-};
 
 TEST_F(MathTest, ArithmeticResultsAreExactAndNeverNegative) {
   SeedRuns(7);
