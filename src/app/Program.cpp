@@ -11,6 +11,7 @@
 #include "activities/english/LettersMenu.h"
 #include "activities/english/ListeningGame.h"
 #include "activities/english/PracticeChooser.h"
+#include "activities/math/FindThePattern.h"
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
 #include "activities/pictures/CardBrowser.h"
@@ -75,6 +76,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmpyddp", &MakeOnDemand<chinese::PinyinMatching>},
     {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},
     {"frmsdys", &MakeOnDemand<math::NumberOperations>},
+    {"frmzgl", &MakeOnDemand<math::FindThePattern>},
 };
 
 struct LongLivedForm {

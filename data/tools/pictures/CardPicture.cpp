@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace pictures {
@@ -80,6 +81,94 @@ QImage DrawCard(const QString& emoji, const QString& seed) {
   DrawBackground(painter, Pastel(seed));
   painter.setFont(EmojiFont(kCardSize * 5 / 8));
   painter.drawText(QRect(0, 0, kCardSize, kCardSize), Qt::AlignCenter, emoji);
+  painter.end();
+  return image;
+}
+
+namespace {
+
+constexpr QStringView kMissing = u"？";
+
+void DrawRoundedBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& line) {
+  QPainterPath outline;
+  outline.addRoundedRect(box, 18, 18);
+  painter.fillPath(outline, fill);
+  painter.setPen(QPen(line, 3));
+  painter.drawPath(outline);
+}
+
+QFont LetterFont(int pixelSize) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+bool IsPuzzle(const QString& recipe) {
+  return recipe.contains('|');
+}
+
+QStringList PuzzleThings(const QString& recipe) {
+  const QStringList parts = recipe.split('|');
+  if (parts.size() != 5) return {};
+  QStringList things;
+  const QStringList row = parts[0].split(' ', Qt::SkipEmptyParts);
+  if (row.size() < 3 || row.size() > 8 || row.count(kMissing.toString()) != 1) return {};
+  for (const QString& thing : row) {
+    if (thing != kMissing) things << thing;
+  }
+  for (int i = 1; i < 5; ++i) {
+    const QString answer = parts[i].trimmed();
+    if (answer.isEmpty() || answer.contains(' ')) return {};
+    things << answer;
+  }
+  return things;
+}
+
+QImage DrawPuzzle(const QString& recipe, const QString& seed) {
+  QImage image(kPuzzleWidth, kPuzzleHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+  const QColor pastel = Pastel(seed);
+  DrawRoundedBox(painter, QRectF(3, 3, kPuzzleWidth - 6, kPuzzleHeight - 6), pastel.lighter(108),
+                 pastel.darker(130));
+
+  const QStringList parts = recipe.split('|');
+  const QStringList row = parts[0].split(' ', Qt::SkipEmptyParts);
+  // The row: one cell per thing, the missing one a dashed box with a question mark.
+  const int cell = std::min(104, (kPuzzleWidth - 40) / static_cast<int>(row.size()));
+  const int rowLeft = (kPuzzleWidth - cell * static_cast<int>(row.size())) / 2;
+  for (int i = 0; i < row.size(); ++i) {
+    const QRectF box(rowLeft + i * cell + 4, 22, cell - 8, 116);
+    if (row[i] == kMissing) {
+      DrawRoundedBox(painter, box, QColor(255, 243, 196), QColor(255, 179, 0));
+      painter.setFont(LetterFont(cell / 2));
+      painter.setPen(QColor(230, 81, 0));
+      painter.drawText(box, Qt::AlignCenter, QStringLiteral("?"));
+    } else {
+      DrawRoundedBox(painter, box, QColor(255, 255, 255, 200), pastel.darker(115));
+      painter.setFont(EmojiFont(std::min(cell - 28, 72)));
+      painter.drawText(box, Qt::AlignCenter, row[i]);
+    }
+  }
+  // The four answers, lettered.
+  const QString letters = QStringLiteral("ABCD");
+  const int answerWidth = (kPuzzleWidth - 40) / 4;
+  for (int i = 0; i < 4; ++i) {
+    const QRectF box(20 + i * answerWidth + 8, 160, answerWidth - 16, 120);
+    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
+    painter.setFont(LetterFont(34));
+    painter.setPen(QColor(138, 109, 122));
+    painter.drawText(box.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     letters.mid(i, 1));
+    painter.setFont(EmojiFont(72));
+    painter.drawText(box.adjusted(40, 0, 0, 0), Qt::AlignCenter, parts[i + 1].trimmed());
+  }
   painter.end();
   return image;
 }

@@ -3,9 +3,10 @@
 //   qinghe_pictures --out DATA_DIR --record RECORD LIST...
 //
 // A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
-// DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces. A picture is written only
-// when its bytes change, so unchanged cards keep their times. RECORD lists the pictures made last
-// time; those no list names any more are removed.
+// DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces, and an EMOJI of the form
+// ROW|A|B|C|D draws a puzzle picture instead of a card (see CardPicture.h). A picture is written
+// only when its bytes change, so unchanged cards keep their times. RECORD lists the pictures made
+// last time; those no list names any more are removed.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -87,11 +88,21 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
       }
       if (folded.contains(fields[0].toLower()))
         Fail(where + fields[0] + " differs from another picture only in letter case");
-      const QStringList parts =
-          IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : QStringList{fields[1]};
-      for (const QString& part : parts) {
-        if (!pictures::EmojiFontCovers(part))
-          Fail(where + "the emoji font has no glyph for \"" + part + "\"");
+      if (pictures::IsPuzzle(fields[1])) {
+        const QStringList things = pictures::PuzzleThings(fields[1]);
+        if (things.isEmpty())
+          Fail(where + "a puzzle is ROW|A|B|C|D, the row 3 to 8 things with one ？: " + fields[1]);
+        for (const QString& thing : things) {
+          if (!pictures::EmojiFontCovers(thing))
+            Fail(where + "the emoji font has no glyph for \"" + thing + "\"");
+        }
+      } else {
+        const QStringList parts =
+            IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : QStringList{fields[1]};
+        for (const QString& part : parts) {
+          if (!pictures::EmojiFontCovers(part))
+            Fail(where + "the emoji font has no glyph for \"" + part + "\"");
+        }
       }
       folded.insert(fields[0].toLower());
       pictures[fields[0]] = fields[1];
@@ -149,7 +160,8 @@ int main(int argc, char** argv) {
   for (const auto& [path, emoji] : pictures) {
     const QByteArray bytes =
         IsScene(path) ? Encode(pictures::DrawScene(pictures::SceneEmoji(emoji), path), "BMP")
-                      : Encode(pictures::DrawCard(emoji, path), "PNG");
+        : pictures::IsPuzzle(emoji) ? Encode(pictures::DrawPuzzle(emoji, path), "PNG")
+                                    : Encode(pictures::DrawCard(emoji, path), "PNG");
     if (WriteIfChanged(options.out + '/' + path, bytes)) ++written;
   }
   RemoveStale(options, pictures);

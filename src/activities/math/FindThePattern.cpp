@@ -1,0 +1,232 @@
+#include "activities/math/FindThePattern.h"
+
+#include <cctype>
+
+#include "activities/math/PatternBanks.h"
+#include "platform/Application.h"
+#include "platform/Guard.h"
+#include "platform/Random.h"
+#include "services/Sound.h"
+#include "services/WindowPlacement.h"
+#include "services/WrongAnswerBox.h"
+
+namespace math {
+
+using platform::App;
+using platform::guarded;
+
+namespace {
+
+constexpr int kShowAnswer = -1;  // tim_chuti's tag: show the right answer first
+constexpr const char* kPictureMode = "图形找规律";
+constexpr const char* kOptionNames[] = {"txta", "txtb", "txtc", "txtd"};
+
+struct Mode {
+  const char* command;
+  const char* mode;
+  int range;
+};
+
+// "btn_yunsuan" starts the numbers to 20; the other three choose the longer
+// rows and the pictures.
+constexpr Mode Modes[] = {
+    {"btn_yunsuan", "20以内", 20},
+    {"btn_100", "100以内", 100},
+    {"btn_1000", "1000以内", 1000},
+    {"btn_tuxing", kPictureMode, 0},
+};
+
+int KeyIndex(const std::string& key) {
+  return key.size() == 1 && key[0] >= 'a' && key[0] <= 'd' ? key[0] - 'a' : -1;
+}
+
+bool Absent(int term) {
+  return term < BlankTerm;
+}
+
+// Two frames for each count of shown terms, either with equal chance.
+int FrameFor(const PatternRecord& pattern) {
+  bool seventh = !Absent(pattern.PatternTerms[6]);
+  bool eighth = !Absent(pattern.PatternTerms[7]);
+  bool first = platform::Random(2) == 0;
+  if (seventh && eighth) return first ? 2 : 6;
+  if (seventh) return first ? 7 : 3;
+  return first ? 4 : 8;
+}
+
+}  // namespace
+
+FindThePattern::FindThePattern()
+    : ActivityForm("frmzgl"),
+      tim_chuti("tim_chuti", 500),
+      Timer1("Timer1", 800),
+      score_(Flashbg, {"数学乐园", "找规律", "frmzgl"}, {"txt_total", "txt_right", "txt_wrong"}) {
+  SetCaption("找规律");
+  SetColor(0x000000);
+  tim_chuti.OnTimer = [this] { tim_chutiTimer(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Table().On("btnexit", [this](const std::string&) { Close(); });
+  for (const Mode& m : Modes) {
+    Table().On(m.command, [this, m](const std::string&) { Start(m.mode, m.range); });
+  }
+  Table().On("btn_nandu", [this](const std::string& args) { SetLevel(args); });
+  Table().On("btntopic", [this](const std::string&) { PlayTitle(); });
+  Table().On("btnright", [this](const std::string&) { Answered(true); });
+  Table().On("btn_wrong", [this](const std::string&) { Answered(false); });
+}
+
+void FindThePattern::FormCreate() {
+  LoadMovie();
+  InstallRightClickFilter();
+}
+
+void FindThePattern::FormShow() {
+  services::ApplyScreenMode(*this);
+  ApplyFlickerFree();
+  StopBackgroundMusic();
+  score_.Zero();
+  score_.Opened();
+  FocusMovie();
+}
+
+void FindThePattern::Start(const std::string& mode, int range) {
+  mode_ = mode;
+  range_ = range;
+  score_.Zero();
+  asked_ = false;
+  Timer1.SetEnabled(true);
+  tim_chuti.SetEnabled(true);
+}
+
+// Only the two levels there are: anything else would show the old question as new.
+void FindThePattern::SetLevel(const std::string& args) {
+  if (args == "1" || args == "2") level_ = args == "1" ? 1 : 2;
+}
+
+void FindThePattern::PlayTitle() {
+  services::PlaySound(mode_ == kPictureMode ? "zgl_tx" : "zgl_wz", "biaoti");
+}
+
+void FindThePattern::Answered(bool right) {
+  if (!asked_) return;
+  asked_ = false;
+  services::PlayFeedback(services::kFeedbackWrong5, right);
+  score_.Count(right);
+  if (!right) {
+    const PatternRecord& pattern = CurrentPattern();
+    int key = KeyIndex(pattern.PatternKey);
+    if (askedRange_ <= 0 || key < 0) {
+      rightAnswer_ = pattern.PatternKey;
+      for (char& c : rightAnswer_) c = static_cast<char>(std::toupper(c));
+    } else {
+      rightAnswer_ = std::to_string(pattern.PatternOptions[static_cast<std::size_t>(key)]);
+    }
+    tim_chuti.Tag = kShowAnswer;
+  }
+  tim_chuti.SetEnabled(true);
+}
+
+void FindThePattern::tim_chutiTimer() {
+  tim_chuti.SetEnabled(false);
+  if (tim_chuti.Tag == kShowAnswer) {
+    ShowRightAnswer();
+    tim_chuti.Tag = 0;
+    if (closedUnderBox_) {
+      Release();
+      return;
+    }
+  }
+  if (mode_.empty()) return;
+  MakePatternQuestion(level_, range_);
+  guarded([&] {
+    if (range_ <= 0) {
+      HandPicturePattern();
+    } else {
+      HandNumberPattern();
+    }
+  });
+  score_.Asked(QuestionItem());
+  asked_ = true;
+  askedRange_ = range_;
+}
+
+void FindThePattern::HandNumberPattern() {
+  const PatternRecord& pattern = CurrentPattern();
+  for (std::size_t i = 0; i < pattern.PatternTerms.size(); ++i) {
+    Flashbg.SetVariable("txt" + std::to_string(i + 1), std::to_string(pattern.PatternTerms[i]));
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    Flashbg.SetVariable(kOptionNames[i], std::to_string(pattern.PatternOptions[i]));
+  }
+  Flashbg.SetVariable("strkey", pattern.PatternKey);
+  HandCounts();
+  for (std::size_t i = 0; i < pattern.PatternTerms.size(); ++i) {
+    if (pattern.PatternTerms[i] == BlankTerm)
+      Flashbg.SetVariable("txt" + std::to_string(i + 1), "？");
+  }
+  Flashbg.GotoFrame(FrameFor(pattern));
+}
+
+void FindThePattern::HandPicturePattern() {
+  const PatternRecord& pattern = CurrentPattern();
+  Flashbg.SetVariable("strkey", pattern.PatternKey);
+  const char* letters[] = {"A", "B", "C", "D"};
+  for (std::size_t i = 0; i < 4; ++i) Flashbg.SetVariable(kOptionNames[i], letters[i]);
+  HandCounts();
+  Flashbg.SetVariable("str_pic_Zhaoguilu", pattern.PatternPicture);
+  Flashbg.GotoFrame(11);
+  Flashbg.TCallFrame("_root", 11);
+}
+
+// What the journal records as the question: the row as the child sees it, or the picture.
+std::string FindThePattern::QuestionItem() const {
+  const PatternRecord& pattern = CurrentPattern();
+  if (range_ <= 0) {
+    std::size_t slash = pattern.PatternPicture.rfind("ZhaoGuilu/");
+    return slash == std::string::npos ? pattern.PatternPicture
+                                      : pattern.PatternPicture.substr(slash);
+  }
+  std::string item;
+  for (int term : pattern.PatternTerms) {
+    if (Absent(term)) continue;
+    if (!item.empty()) item += ",";
+    item += term == BlankTerm ? "？" : std::to_string(term);
+  }
+  return item;
+}
+
+void FindThePattern::HandCounts() {
+  score_.HandCounts();
+}
+
+void FindThePattern::ShowRightAnswer() {
+  auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
+  if (!box) return;
+  showingBox_ = true;
+  guarded([&] {
+    box->lblkey.SetCaption(rightAnswer_);
+    box->ShowModal();
+  });
+  showingBox_ = false;
+}
+
+void FindThePattern::Timer1Timer() {
+  Timer1.SetEnabled(false);
+  if (!mode_.empty()) PlayTitle();
+}
+
+void FindThePattern::FormClose(platform::CloseAction& action) {
+  tim_chuti.SetEnabled(false);
+  Timer1.SetEnabled(false);
+  score_.Closed();
+  LoadIdleMovie();
+  Unpark(App().FindForm("frmsxly"));
+  ResumeBackgroundMusic();
+  services::StopSound();
+  // Closed while this form waits for the box (a script can): freed once the
+  // wait is over, not under its own feet.
+  closedUnderBox_ = showingBox_;
+  action = showingBox_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
+}
+
+}  // namespace math
