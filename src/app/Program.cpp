@@ -3,9 +3,15 @@
 #include <initializer_list>
 
 #include "activities/chinese/ChineseMenu.h"
+#include "activities/chinese/Idioms.h"
 #include "activities/chinese/KnowledgeClassroom.h"
 #include "activities/chinese/LearnPinyin.h"
 #include "activities/chinese/PinyinMatching.h"
+#include "activities/chinese/PoemPractice.h"
+#include "activities/chinese/Poems.h"
+#include "activities/chinese/TextReader.h"
+#include "activities/chinese/ThreeCharacterClassic.h"
+#include "activities/chinese/TongueTwisters.h"
 #include "activities/english/EnglishMenu.h"
 #include "activities/english/KeyboardGame.h"
 #include "activities/english/LettersMenu.h"
@@ -77,6 +83,10 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},
     {"frmsdys", &MakeOnDemand<math::NumberOperations>},
     {"frmzgl", &MakeOnDemand<math::FindThePattern>},
+    {"frmxgs", &MakeOnDemand<chinese::Poems>},
+    {"frmXGS_Prac", &MakeOnDemand<chinese::PoemPractice>},
+    {"frmxcy", &MakeOnDemand<chinese::Idioms>},
+    {"frmrkl", &MakeOnDemand<chinese::TongueTwisters>},
 };
 
 struct LongLivedForm {
@@ -92,8 +102,9 @@ struct StartStep {
 // The long-lived forms in the order start-up creates them, with the progress
 // shown after each group.
 const StartStep StartSteps[] = {
-    {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", nullptr}}, {50}},
-    {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", nullptr}}, {55}},
+    {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", &Make<chinese::TextReader>}}, {50}},
+    {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", &Make<chinese::ThreeCharacterClassic>}},
+     {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
     {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
     {{{"frmsxly", &Make<math::MathMenu>}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}},
@@ -101,7 +112,7 @@ const StartStep StartSteps[] = {
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", &Make<puzzles::PuzzleMenu>}}, {80}},
     {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},
-    {{{"frmXGS_Prac", nullptr}}, {86}},
+    {{{"frmXGS_Prac", &Make<chinese::PoemPractice>}}, {86}},
     {{{"frmcuoci", nullptr}}, {90}},
     {{{"frmset", &Make<SettingsForm>}}, {95, 98}},
     {{{"frminfo", &Make<services::WrongAnswerBox>}}, {100}},

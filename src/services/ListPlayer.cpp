@@ -194,8 +194,17 @@ void ListPlayer::Listindex() {
   Getrec("iListIndex");
 }
 
+void ListPlayer::SetListSource(std::string listFile, std::string itemFolder) {
+  values_.listFile = std::move(listFile);
+  values_.itemFolder = std::move(itemFolder);
+}
+
+std::string ListPlayer::EndTitle() const {
+  return "[ " + values_.caption + " ] 学习说明！";
+}
+
 void ListPlayer::Warn(const std::string& text) {
-  App().MessageBox(this, text, "[ " + values_.caption + " ] 学习说明！", values_.endIcon);
+  App().MessageBox(this, text, EndTitle(), values_.endIcon);
 }
 
 bool ListPlayer::RevealList(int left, int x, int reveal) {

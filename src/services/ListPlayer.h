@@ -79,6 +79,11 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   void btnnotfullClick();
   void DestroyPlayer();
 
+  // A screen that serves several categories reads another list into other items.
+  void SetListSource(std::string listFile, std::string itemFolder);
+  // The title of the two end warnings.
+  virtual std::string EndTitle() const;
+
   // What a screen does after a row was selected, and after each step.
   virtual void Selected(int) {}
   virtual void Stepped() {}

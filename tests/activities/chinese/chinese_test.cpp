@@ -360,9 +360,7 @@ TEST(ChineseMenu, EntriesStillToComeDoNothingAndDoNotPark) {
   Fixture fixture;
   auto run = scriptcheck::Run(
       "start\ncmd frmMain btnYWTD\nwait 40\n"
-      "cmd frmywtd btnxhz\ncmd frmywtd btnszj\ncmd frmywtd btndzg\ncmd frmywtd btnthgs\n"
-      "cmd frmywtd btnzhlx\ncmd frmywtd btnxgs\ncmd frmywtd btnrkl\ncmd frmywtd btnxcy\n"
-      "cmd frmywtd btnyygs\ncmd frmywtd btnywyx\nwait 100\ncmd frmywtd btnExit\nwait 40\n",
+      "cmd frmywtd btnxhz\ncmd frmywtd btnzhlx\nwait 100\ncmd frmywtd btnExit\nwait 40\n",
       app::StartProgram, fixture.Options());
   ASSERT_TRUE(run.ok) << run.error.message;
   EXPECT_EQ(Count(run, "*|frmywtd|bounds|-*"), 0) << run.Text();
