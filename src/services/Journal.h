@@ -122,8 +122,8 @@ class Journal {
 // tools that write answers in bulk).
 extern const char* const JournalTallyFill;
 
-// The journal beside the Set.ini in use (the application directory's
-// Data/self/ when no Set.ini is open yet), opened on first use.
+// The journal beside the Set.ini in use (in the child's folder, UserFolder(),
+// when no Set.ini is open yet), opened on first use.
 Journal& CurrentJournal();
 // Wall-clock milliseconds, as journal records are stamped.
 std::int64_t WallClockMs();

@@ -1,5 +1,6 @@
 #include "services/UserFolder.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +93,24 @@ std::string Choose() {
   return self + "/";
 }
 
+// Killed saves leave temporaries in the folder and in the folders writers
+// keep there (drawings, say); nothing deeper is ours.
+void RemoveStaleTemporaries(const std::string& folder) {
+  platform::RemoveStaleTemporaries(folder);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat info {};
+    std::string path = folder + name;
+    if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+      platform::RemoveStaleTemporaries(path);
+    }
+  }
+  closedir(dir);
+}
+
 }  // namespace
 
 const std::string& UserFolder() {
@@ -100,7 +119,7 @@ const std::string& UserFolder() {
   if (state.folder.empty() || state.appDir != appDir) {
     state.appDir = appDir;
     state.folder = Choose();
-    platform::RemoveStaleTemporaries(state.folder);
+    RemoveStaleTemporaries(state.folder);
   }
   return state.folder;
 }

@@ -23,6 +23,8 @@ TEST(StartUp, RemovesTemporariesOfKilledSavesOnly) {
   dir.Write("Data/self/.学习报告.html." + ended + ".1.tmp", "<html>");
   dir.Write("Data/self/.Set.ini." + parent + ".1.tmp", "a save going on elsewhere");
   dir.Write("Data/self/notes.tmp", "a parent's file");
+  dir.Write("Data/self/drawings/.涂鸦.png." + ended + ".2.tmp", "\x89PNG");
+  dir.Write("Data/self/drawings/old/.涂鸦.png." + ended + ".2.tmp", "deeper: not ours to judge");
   headless::SessionOptions options;
   options.appDir = dir.Path();
   auto run = scriptcheck::Run("start\n", app::StartProgram, options);
@@ -31,6 +33,8 @@ TEST(StartUp, RemovesTemporariesOfKilledSavesOnly) {
   EXPECT_FALSE(dir.Exists("Data/self/.学习报告.html." + ended + ".1.tmp"));
   EXPECT_TRUE(dir.Exists("Data/self/.Set.ini." + parent + ".1.tmp"));
   EXPECT_TRUE(dir.Exists("Data/self/notes.tmp"));
+  EXPECT_FALSE(dir.Exists("Data/self/drawings/.涂鸦.png." + ended + ".2.tmp"));
+  EXPECT_TRUE(dir.Exists("Data/self/drawings/old/.涂鸦.png." + ended + ".2.tmp"));
   EXPECT_EQ(dir.Read("Data/self/Set.ini"), "[UserSet]\r\nbFullScreen=0\r\n");
 }
 
