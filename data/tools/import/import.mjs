@@ -243,7 +243,10 @@ tsv('三字经.tsv', [
 ], szjRows.map((r, i) => [...r, speechName('szj', i + 1, 'b')]));
 
 // ---- stories and games of the text reader, one table per category ----
-const storyFolders = { 寓言故事: 'cstory', 童话故事: 'tonghua', 语文游戏: 'ywyx' };
+const storyFolders = {
+  寓言故事: 'cstory', 童话故事: 'tonghua', 语文游戏: 'ywyx', 数学讲堂: 'sxjt', 数学游戏: 'sxyx', 图形天地: 'txtd',
+  空间与方位: 'kjyfw',
+};
 const stories = readTable('stories.tsv');
 for (const [category, folder] of Object.entries(storyFolders)) {
   const rows = stories.filter((r) => r[0] === category);

@@ -22,8 +22,18 @@ constexpr Activity Activities[] = {
     {"btngcyxx", "frmGuanCha"}, {"btnldgz", "frmldgz"},
 };
 
-// 数学讲堂, 图形天地, 空间与方位, 数学游戏: categories of the text reader.
-constexpr const char* ReaderCommands[] = {"btnsxjt", "btntxtd", "btnkjyfw", "btnsxyx"};
+struct ReaderCategory {
+  const char* command;
+  const char* category;
+};
+
+// Categories of the text reader.
+constexpr ReaderCategory ReaderCategories[] = {
+    {"btnsxjt", "数学讲堂"},
+    {"btntxtd", "图形天地"},
+    {"btnkjyfw", "空间与方位"},
+    {"btnsxyx", "数学游戏"},
+};
 
 }  // namespace
 
@@ -34,9 +44,12 @@ MathMenu::MathMenu() : ActivityForm("frmsxly") {
   for (const Activity& a : Activities) {
     Table().On(a.command, [this, a](const std::string&) { OpenActivity(a.form); });
   }
-  // The text reader and the comprehensive quiz are screens of the Chinese
-  // area still to be written; until then these tiles do nothing.
-  for (const char* command : ReaderCommands) Table().On(command, [](const std::string&) {});
+  for (const ReaderCategory& entry : ReaderCategories) {
+    Table().On(entry.command,
+               [this, entry](const std::string&) { OpenTextReader(entry.category); });
+  }
+  // The comprehensive quiz is a screen still to be written; until then this
+  // tile does nothing.
   Table().On("btnzhlx", [](const std::string&) {});
 }
 
@@ -53,6 +66,20 @@ void MathMenu::FormShow() {
 
 void MathMenu::OpenActivity(const std::string& form) {
   OpenAndPark(services::CreateScreen(form));
+}
+
+// The long-lived reader: it learns the category and, from the Hint, which
+// menu to bring back when it closes.
+void MathMenu::OpenTextReader(const std::string& category) {
+  platform::Form* reader = App().FindForm("frmdzg");
+  if (!reader) return;
+  guarded([&] {
+    if (auto* target = dynamic_cast<services::CategoryScreen*>(reader)) {
+      target->SetCategory(category);
+    }
+    reader->SetHint(Name());
+  });
+  OpenAndPark(reader);
 }
 
 void MathMenu::OpenAndPark(platform::Form* target) {

@@ -16,6 +16,7 @@ class MathMenu : public services::ActivityForm {
 
  private:
   void OpenActivity(const std::string& form);
+  void OpenTextReader(const std::string& category);
   // Parks only when the opened screen really is on show: a screen that could
   // not be made or shown must not leave the child without a window.
   void OpenAndPark(platform::Form* target);

@@ -209,6 +209,33 @@ TEST(TextReader, OtherMenusCategoriesAndUnknownOnes) {
   }
 }
 
+// The maths menu's categories: the reader names each and brings that menu
+// back, not the Chinese one.
+TEST(TextReader, TheMathsMenuOpensItsCategoriesAndComesBack) {
+  Fixture fixture;
+  struct Case {
+    std::string command;
+    std::string category;
+    std::string folder;
+  };
+  const Case cases[] = {{"btnsxjt", "数学讲堂", "sxjt"},
+                        {"btntxtd", "图形天地", "txtd"},
+                        {"btnkjyfw", "空间与方位", "kjyfw"},
+                        {"btnsxyx", "数学游戏", "sxyx"}};
+  for (const Case& c : cases) {
+    auto run = scriptcheck::Run("start\ncmd frmMain btnSXLY\nwait 40\ncmd frmsxly " + c.command +
+                                    "\nwait 40\ncmd frmdzg btnexit\nwait 40\n",
+                                app::StartProgram, fixture.Options());
+    ASSERT_TRUE(run.ok) << run.error.message;
+    EXPECT_TRUE(
+        InOrder(run, {"*|frmdzg|show", "*|frmdzg|caption|" + c.category,
+                      "*|frmdzg.Flashbg|set|str_type|" + c.folder, "*|frmsxly|bounds|-1920|*",
+                      "*|frmdzg|close", "*|frmsxly|bounds|0|0|*", "*|frmdzg|hide"}))
+        << c.command;
+    EXPECT_EQ(Count(run, "*|frmywtd|show"), 0) << c.command;
+  }
+}
+
 TEST(TextReader, ClosingTakesTheHookOut) {
   Fixture fixture;
   auto run = fixture.Chinese(
@@ -448,20 +475,27 @@ TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
   const fs::path built = fs::path(QINGHE_BINARY_DIR) / "Data";
   if (!fs::exists(built / "XML" / "学古诗.xml")) GTEST_SKIP() << "no built data folder";
   struct Screen {
-    std::string open;  // the Chinese menu's command
+    std::string menu;  // the main menu's command and the menu's own
+    std::string open;
     std::string form;
     std::string list;
     std::string folder;
     int least;
   };
+  const std::string chinese = "btnYWTD\nwait 40\ncmd frmywtd";
+  const std::string maths = "btnSXLY\nwait 40\ncmd frmsxly";
   const Screen screens[] = {
-      {"btndzg", "frmdzg", "弟子规", "dzg", 24},
-      {"btnthgs", "frmdzg", "童话故事", "tonghua", 10},
-      {"btnyygs", "frmdzg", "寓言故事", "cstory", 10},
-      {"btnywyx", "frmdzg", "语文游戏", "ywyx", 5},
-      {"btnxgs", "frmxgs", "学古诗", "gushi", 40},
-      {"btnxcy", "frmxcy", "学成语", "cy", 40},
-      {"btnrkl", "frmrkl", "绕口令", "rkl", 12},
+      {chinese, "btndzg", "frmdzg", "弟子规", "dzg", 24},
+      {chinese, "btnthgs", "frmdzg", "童话故事", "tonghua", 10},
+      {chinese, "btnyygs", "frmdzg", "寓言故事", "cstory", 10},
+      {chinese, "btnywyx", "frmdzg", "语文游戏", "ywyx", 5},
+      {chinese, "btnxgs", "frmxgs", "学古诗", "gushi", 40},
+      {chinese, "btnxcy", "frmxcy", "学成语", "cy", 40},
+      {chinese, "btnrkl", "frmrkl", "绕口令", "rkl", 12},
+      {maths, "btnsxjt", "frmdzg", "数学讲堂", "sxjt", 5},
+      {maths, "btnsxyx", "frmdzg", "数学游戏", "sxyx", 5},
+      {maths, "btntxtd", "frmdzg", "图形天地", "txtd", 5},
+      {maths, "btnkjyfw", "frmdzg", "空间与方位", "kjyfw", 5},
   };
   TempAppDir copy;
   fs::create_directories(copy.Root() / "Data" / "RES");
@@ -474,8 +508,7 @@ TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
     auto rows = services::LoadPlainList(copy.Path() + "Data/XML/" + screen.list + ".xml", "list",
                                         "ChineseName");
     ASSERT_GE(static_cast<int>(rows.size()), screen.least);
-    std::string steps =
-        "start\ncmd frmMain btnYWTD\nwait 40\ncmd frmywtd " + screen.open + "\nwait 40\n";
+    std::string steps = "start\ncmd frmMain " + screen.menu + " " + screen.open + "\nwait 40\n";
     for (std::size_t i = 0; i < rows.size(); ++i) steps += "cmd " + screen.form + " btnnext\n";
     headless::SessionOptions options;
     options.appDir = copy.Path();
