@@ -12,11 +12,18 @@
 #include "activities/chinese/TextReader.h"
 #include "activities/chinese/ThreeCharacterClassic.h"
 #include "activities/chinese/TongueTwisters.h"
+#include "activities/english/CompleteTheWord.h"
 #include "activities/english/EnglishMenu.h"
 #include "activities/english/KeyboardGame.h"
 #include "activities/english/LettersMenu.h"
 #include "activities/english/ListeningGame.h"
 #include "activities/english/PracticeChooser.h"
+#include "activities/english/SeatTheWord.h"
+#include "activities/english/WordCards.h"
+#include "activities/english/WordConsolidation.h"
+#include "activities/english/WordMatching.h"
+#include "activities/english/WordPractice.h"
+#include "activities/english/WrongWordStats.h"
 #include "activities/math/FindThePattern.h"
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
@@ -87,6 +94,11 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmXGS_Prac", &MakeOnDemand<chinese::PoemPractice>},
     {"frmxcy", &MakeOnDemand<chinese::Idioms>},
     {"frmrkl", &MakeOnDemand<chinese::TongueTwisters>},
+    {"frmkljdc", &MakeOnDemand<english::WordCards>},
+    {"frmkllx", &MakeOnDemand<english::WordPractice>},
+    {"frmbqdc", &MakeOnDemand<english::CompleteTheWord>},
+    {"frmddp", &MakeOnDemand<english::WordMatching>},
+    {"frmdhrz", &MakeOnDemand<english::SeatTheWord>},
 };
 
 struct LongLivedForm {
@@ -106,14 +118,15 @@ const StartStep StartSteps[] = {
     {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", &Make<chinese::ThreeCharacterClassic>}},
      {55}},
     {{{"frmdtt", nullptr}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
-    {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", nullptr}}, {65}},
+    {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", &Make<english::WordConsolidation>}},
+     {65}},
     {{{"frmsxly", &Make<math::MathMenu>}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}},
      {70}},
     {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", &Make<puzzles::PuzzleMenu>}}, {80}},
     {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},
     {{{"frmXGS_Prac", &Make<chinese::PoemPractice>}}, {86}},
-    {{{"frmcuoci", nullptr}}, {90}},
+    {{{"frmcuoci", &Make<english::WrongWordStats>}}, {90}},
     {{{"frmset", &Make<SettingsForm>}}, {95, 98}},
     {{{"frminfo", &Make<services::WrongAnswerBox>}}, {100}},
 };

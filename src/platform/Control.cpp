@@ -243,7 +243,11 @@ void ComboBox::ClickRow(int row) {
   Control::Click();
 }
 
+// Each row is one event: its number from 0, then the column texts in column order.
 void ListView::AddRow(ListViewItem row) {
+  std::vector<std::string> fields = {std::to_string(rows_.size()), row.caption};
+  fields.insert(fields.end(), row.subItems.begin(), row.subItems.end());
+  Trace(Subject(), "row", fields);
   rows_.push_back(std::move(row));
   Notify(Property::Items);
 }
@@ -251,6 +255,7 @@ void ListView::AddRow(ListViewItem row) {
 void ListView::ClearRows() {
   rows_.clear();
   index_ = -1;
+  TraceChange("rows", "0");
   Notify(Property::Items);
 }
 

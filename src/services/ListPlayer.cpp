@@ -247,8 +247,11 @@ bool ListPlayer::ApplicationEvents1ActionExecute(platform::Message& message) {
       } else if (onPlayer) {
         RevealList(player_->Left(), message.mouse.x, values_.playerReveal);
       }
-    } else if (action == MouseAction::DoubleClick && onPlayer && !btnnotfull.Visible()) {
+    } else if (action == MouseAction::DoubleClick && onPlayer && !btnnotfull.Visible() &&
+               values_.enlarge) {
       Enlarge();
+    } else if (action == MouseAction::Down && onPlayer) {
+      PlayerPressed();
     }
   });
   return handled;

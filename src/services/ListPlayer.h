@@ -32,6 +32,7 @@ struct ListPlayerValues {
   platform::MessageIcon endIcon = platform::MessageIcon::Warning;
   bool itemCommands = false;  // the item movies' commands go to the form's table
   bool itemsByName = false;   // Data\RES\<itemFolder>\<row text>.dat instead of <n>.dat
+  bool enlarge = true;        // a double-click enlarges the item player
 };
 
 // One set for every list-and-player screen: the player's bounds before it
@@ -87,6 +88,8 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   // What a screen does after a row was selected, and after each step.
   virtual void Selected(int) {}
   virtual void Stepped() {}
+  // A left-button press on the item player.
+  virtual void PlayerPressed() {}
   // The item movie of a row, under the application directory; empty for none.
   virtual std::string ItemMovie(int row) const;
 

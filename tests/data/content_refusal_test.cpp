@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
                 ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
                 "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
-                "@movie FOLDER TEMPLATE)"},
+                "@movie FOLDER TEMPLATE [NAME])"},
         Refusal{"MovieWithoutList", "@movie RES/x activities/x/Item.qml\n" + kHeader + kDog,
                 ":1: item movies need a list: declare @key"},
         Refusal{"TwoKindsOfMovie",

@@ -125,15 +125,15 @@ class Parser {
       table_.pictures.push_back({number, words[1], words[2], words[3]});
     } else if (name == "@scene" && arguments == 3) {
       table_.pictures.push_back({number, words[1], words[2], words[3], true});
-    } else if (name == "@movie" && arguments == 2) {
+    } else if (name == "@movie" && (arguments == 2 || arguments == 3)) {
       if (!table_.movies.empty())
         throw TableError(table_.Where(number) + "a table makes one kind of item movie");
-      table_.movies.push_back({number, words[1], words[2]});
+      table_.movies.push_back({number, words[1], words[2], arguments == 3 ? words[3] : ""});
     } else {
       throw TableError(table_.Where(number) + "unknown directive \"" + line +
                        "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
                        "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
-                       "@movie FOLDER TEMPLATE)");
+                       "@movie FOLDER TEMPLATE [NAME])");
     }
   }
 
@@ -209,6 +209,11 @@ class Parser {
       if (!IsDataFolder(path) || path.size() < 5 || path.compare(path.size() - 4, 4, ".qml") != 0)
         throw TableError(table_.Where(rule.line) + "\"" + path +
                          "\" is not a QML template under src/");
+      if (!rule.nameColumn.empty()) {
+        RequireColumn(rule.line, rule.nameColumn);
+        RequireFileNames(rule.nameColumn);
+        RequireOwnFiles(rule.nameColumn);
+      }
     }
     for (const auto& rule : table_.pictures) {
       RequireFolder(rule.line, rule.folder);
@@ -216,6 +221,18 @@ class Parser {
       RequireColumn(rule.line, rule.emojiColumn);
       RequireFileNames(rule.nameColumn);
       RequireValues(rule.emojiColumn, "nothing to draw");
+    }
+  }
+
+  // Named item movies: one file per row, letter case aside.
+  void RequireOwnFiles(const std::string& column) const {
+    const int index = table_.ColumnIndex(column);
+    std::map<std::string, const Row*> files;
+    for (const auto& row : table_.rows) {
+      const auto& file = row.cells[index];
+      if (auto [at, fresh] = files.emplace(FoldCase(file), &row); !fresh)
+        throw TableError(table_.Where(row.line, column) + "the item movie \"" + file +
+                         "\" is already made for line " + std::to_string(at->second->line));
     }
   }
 

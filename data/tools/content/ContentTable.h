@@ -7,8 +7,9 @@
 //   @speak FOLDER VOICE NAME [TEXT]     speak column TEXT (default NAME) of every row
 //                                       into FOLDER/<NAME>.mp3 with an espeak-ng voice
 //   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png
-//   @movie FOLDER TEMPLATE              row n becomes the item movie FOLDER/<n>.dat, made
-//                                       from the QML TEMPLATE (a path under src/)
+//   @movie FOLDER TEMPLATE [NAME]       row n becomes the item movie FOLDER/<n>.dat, made
+//                                       from the QML TEMPLATE (a path under src/); with
+//                                       NAME, FOLDER/<column NAME> instead
 //   ChineseName<tab>EnglishName<tab>(Emoji)     the header row
 //   小狗<tab>dog<tab>🐶                         one row per record
 //
@@ -54,6 +55,7 @@ struct MovieRule {
   int line = 0;
   std::string folder;
   std::string templatePath;
+  std::string nameColumn;  // empty: the movies are numbered
 };
 
 struct Row {

@@ -27,7 +27,7 @@ std::string ReadWhole(const std::string& path) {
 }
 
 struct Item {
-  std::string path;  // FOLDER/<n>.dat
+  std::string path;  // FOLDER/<n>.dat, or FOLDER/<name> from a column
   std::string templatePath;
   std::string json;
   std::string list;  // the list it came from, for messages
@@ -90,6 +90,13 @@ std::vector<Item> ReadList(const std::string& list) {
   return items;
 }
 
+// "<n>.dat": a numbered item movie.
+bool IsNumbered(const std::string& file) {
+  const auto dot = file.size() >= 5 ? file.size() - 4 : 0;
+  if (dot == 0 || file.compare(dot, 4, ".dat") != 0) return false;
+  return file.find_first_not_of("0123456789") == dot;
+}
+
 }  // namespace
 
 std::string FillTemplate(const std::string& qml, const std::string& itemJson,
@@ -105,6 +112,8 @@ int BuildItemMovies(const ItemBuildRequest& request) {
   // Folder -> the list that fills it, and its item numbers.
   std::map<std::string, std::string> owner;
   std::map<std::string, std::set<int>> numbers;
+  std::map<std::string, std::set<std::string>> extensions;  // of every movie of a folder
+  std::set<std::string> paths;
   std::vector<Item> items;
   for (const auto& list : request.lists) {
     for (auto& item : ReadList(list)) {
@@ -113,7 +122,10 @@ int BuildItemMovies(const ItemBuildRequest& request) {
       auto [it, fresh] = owner.emplace(folder, list);
       if (!fresh && it->second != list)
         throw TableError(folder + ": item movies from two tables, " + it->second + " and " + list);
-      numbers[folder].insert(std::stoi(item.path.substr(slash + 1)));
+      const std::string file = item.path.substr(slash + 1);
+      if (!paths.insert(item.path).second) throw TableError(item.path + ": two items make it");
+      if (IsNumbered(file)) numbers[folder].insert(std::stoi(file));
+      extensions[folder].insert(fs::path(file).extension().string());
       items.push_back(std::move(item));
     }
   }
@@ -141,11 +153,12 @@ int BuildItemMovies(const ItemBuildRequest& request) {
     if (WriteWhole(request.dataDir + "/" + path, bytes)) ++written;
     made.insert(path);
   }
-  // A movie without its row goes.
+  // A movie without its row goes: a file of the folder with the extension of its movies.
   for (const auto& [folder, list] : owner) {
     for (const auto& entry : fs::directory_iterator(request.dataDir + "/" + folder)) {
       const std::string name = folder + "/" + entry.path().filename().string();
-      if (entry.path().extension() == ".dat" && !made.count(name)) fs::remove(entry.path());
+      if (extensions[folder].count(entry.path().extension().string()) && !made.count(name))
+        fs::remove(entry.path());
     }
   }
   if (!request.record.empty()) {

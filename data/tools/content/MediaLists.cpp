@@ -57,6 +57,7 @@ std::string JsonString(const std::string& text) {
 std::string ItemList(const Table& table) {
   std::string list;
   for (const auto& rule : table.movies) {
+    const int name = rule.nameColumn.empty() ? -1 : table.ColumnIndex(rule.nameColumn);
     int number = 0;
     for (const auto& row : table.rows) {
       ++number;
@@ -73,8 +74,8 @@ std::string ItemList(const Table& table) {
         first = false;
       }
       json += "}}";
-      list += rule.folder + "/" + std::to_string(number) + ".dat\t" + rule.templatePath + "\t" +
-              json + "\n";
+      const std::string file = name < 0 ? std::to_string(number) + ".dat" : row.cells[name];
+      list += rule.folder + "/" + file + "\t" + rule.templatePath + "\t" + json + "\n";
     }
   }
   return list;

@@ -112,11 +112,19 @@ void ScriptRunner::Execute(const Step& step) {
   } else if (verb == "click") {
     platform::Control& control = FindControl(FindForm(f[1]), f[2]);
     auto* items = dynamic_cast<platform::ItemsControl*>(&control);
-    if (f.size() > 3) {
-      if (!items) throw StepFailure{"'" + f[2] + "' has no rows"};
-      items->ClickRow(number(3));
-    } else {
+    auto* view = dynamic_cast<platform::ListView*>(&control);
+    if (f.size() <= 3) {
       control.Click();
+    } else if (items) {
+      items->ClickRow(number(3));
+    } else if (view) {
+      // A report list's row, as the list itself takes a click.
+      if (view->Enabled()) {
+        view->SetItemIndex(number(3));
+        view->Click();
+      }
+    } else {
+      throw StepFailure{"'" + f[2] + "' has no rows"};
     }
   } else if (verb == "mouse") {
     platform::Control& control = FindControl(FindForm(f[1]), f[2]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EnglishTestSupport.h"
+#include "services/ContentReader.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ TEST(EnglishMenu, TheCloseBoxActsLikeExit) {
 
 TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) {
   Fixture fixture;
-  for (const char* command :
-       {"btnkljdc", "btnbqdc", "btngwdyb", "btnddp", "btndhrz", "btnzhlx", "btnyweg", "btngsxs",
-        "btnqssky", "btnqwyx", "btnKXXZM", "btnexit", "nonsense"}) {
+  for (const char* command : {"btngwdyb", "btnzhlx", "btnyweg", "btngsxs", "btnqssky", "btnqwyx",
+                              "btnKXXZM", "btnexit", "nonsense"}) {
     auto run = fixture.Run(std::string("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj ") +
                            command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
@@ -146,6 +146,30 @@ TEST(Chooser, GamesReturnToTheLettersMenuNotToTheChooser) {
                               "80|frmkxxzm.Flashbg|stop", "80|" + std::string(game) + "|free"}))
         << game;
     EXPECT_EQ(Count(run, "*|frmABCChoise|show"), 1) << game;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnglishMenu, EveryWordScreenOpensFromTheMenuAndParksIt) {
+  Fixture fixture;
+  fixture.dir.Write("Data/XML/EngLish_Word_1.xml",
+                    "<data><list EnglishName=\"" + services::EncodeField("cat") +
+                        "\" ChineseName=\"" + services::EncodeField("猫") + "\"/></data>");
+  const std::pair<const char*, const char*> screens[] = {{"btnkljdc", "frmkljdc"},
+                                                         {"btnbqdc", "frmbqdc"},
+                                                         {"btnddp", "frmddp"},
+                                                         {"btndhrz", "frmdhrz"}};
+  for (const auto& [command, form] : screens) {
+    auto run = fixture.Run(
+        std::string("start\ncmd frmMain btnYYGJ\nwait 20\nanswer cancel\ncmd frmyygj ") + command +
+        "\nwait 40\n");
+    ASSERT_TRUE(run.ok) << run.error.message;
+    EXPECT_TRUE(scriptcheck::InOrder(
+        run, {std::string("20|") + form + "|show", "40|frmyygj|bounds|-1920|*"}))
+        << command;
   }
 }
 
