@@ -62,9 +62,9 @@ MainMenu::MainMenu() : ActivityForm("frmMain") {
   commands.On("btnYZXLY", [this](const std::string&) { Open("frmyzxly"); });
   commands.On("btnWSQQS", [this](const std::string&) { Open("frmwsqqs"); });
   commands.On("btnZSDKT", [this](const std::string&) { OpenNew("frmzsdkt"); });
-  // The comprehensive quiz and the music carousel are created on demand; they
-  // join this table with their areas.
-  commands.On({"btnzhlx", "btnMusic"}, [](const std::string&) {});
+  commands.On("btnzhlx", [this](const std::string&) { OpenNew("frmzhlx", "百科"); });
+  // The music carousel is created on demand; it joins this table with its area.
+  commands.On("btnMusic", [](const std::string&) {});
   commands.On("btnset", [](const std::string&) {
     guarded([] {
       if (auto* settings = App().FindForm("frmset")) settings->Show();
@@ -168,9 +168,11 @@ void MainMenu::Open(const std::string& formName) {
   if (form) OpenForm(form);
 }
 
-void MainMenu::OpenNew(const std::string& formName) {
+void MainMenu::OpenNew(const std::string& formName, const std::string& hint) {
   platform::Form* form = services::CreateScreen(formName);
-  if (form) OpenForm(form);
+  if (!form) return;
+  if (!hint.empty()) guarded([&] { form->SetHint(hint); });
+  OpenForm(form);
 }
 
 void MainMenu::OpenWebPage(const char* page) {

@@ -25,7 +25,7 @@ class MainMenu : public services::ActivityForm {
   void HandProfileToMovie();
 
   void Open(const std::string& formName);
-  void OpenNew(const std::string& formName);
+  void OpenNew(const std::string& formName, const std::string& hint = {});
   void OpenWebPage(const char* page);
   void SwitchScreenMode(bool fullScreen);
 };

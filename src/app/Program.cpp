@@ -2,9 +2,12 @@
 
 #include <initializer_list>
 
+#include "activities/chinese/CharacterPractice.h"
 #include "activities/chinese/ChineseMenu.h"
+#include "activities/chinese/ComprehensiveQuiz.h"
 #include "activities/chinese/Idioms.h"
 #include "activities/chinese/KnowledgeClassroom.h"
+#include "activities/chinese/LearnCharacters.h"
 #include "activities/chinese/LearnPinyin.h"
 #include "activities/chinese/PinyinMatching.h"
 #include "activities/chinese/PoemPractice.h"
@@ -99,6 +102,9 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmbqdc", &MakeOnDemand<english::CompleteTheWord>},
     {"frmddp", &MakeOnDemand<english::WordMatching>},
     {"frmdhrz", &MakeOnDemand<english::SeatTheWord>},
+    {"frmxhz", &MakeOnDemand<chinese::LearnCharacters>},
+    {"frmhanzilianxi", &MakeOnDemand<chinese::CharacterPractice>},
+    {"frmzhlx", &MakeOnDemand<chinese::ComprehensiveQuiz>},
 };
 
 struct LongLivedForm {

@@ -66,7 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
                 ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
                 "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
-                "@movie FOLDER TEMPLATE [NAME])"},
+                "@photo FOLDER NAME EMOJI, @movie FOLDER TEMPLATE [NAME], @groups SIZE COLUMN)"},
+        // Four-way questions on groups of five: in the second group "m" has
+        // only two rows of another sound beside it.
+        Refusal{"GroupWithoutThreeOtherSounds",
+                "@key plain\n@groups 5 JianJie\n" + kHeader + kDog +
+                    "a\ta\t1\tx\nb\tb\t2\tx\nc\tc\t3\tx\nd\td\t4\tx\n"
+                    "e\te\tm\tx\nf\tf\tm\tx\ng\tg\tm\tx\nh\th\t5\tx\ni\ti\t6\tx\n",
+                ":9: column \"JianJie\": group 2 has only 2 rows whose JianJie differs from "
+                "\"m\""},
+        Refusal{"GroupColumnUnknown", "@key plain\n@groups 5 Sound\n" + kHeader + kDog,
+                ":2: column \"Sound\": no such column in the header"},
+        Refusal{"PhotoFileTwice",
+                "@key plain\n@photo picture/zhlx EnglishName Emoji\n" + kHeader + kDog +
+                    "大狗\tdog\t汪。\t🐕\n",
+                ":5: column \"EnglishName\": the picture file \"dog.jpg\" is already drawn for "
+                "line 4"},
         Refusal{"MovieWithoutList", "@movie RES/x activities/x/Item.qml\n" + kHeader + kDog,
                 ":1: item movies need a list: declare @key"},
         Refusal{"TwoKindsOfMovie",
@@ -122,6 +137,9 @@ TEST(MediaListTest, ListsTheFilesTheRulesAskFor) {
             "cmn-latn-pinyin\tsound/zici/真棒！.mp3\t真棒！\n"
             "cmn-latn-pinyin\tsound/bguse/right_0.mp3\t真棒！\n");
   EXPECT_EQ(content::PictureList(table), "picture/ktrw/真棒！.png\t👍\n");
+  const auto photos =
+      content::ParseTable("@photo picture/zhlx Name Emoji\nName\tEmoji\n苹果\t🍎\n", "p.tsv");
+  EXPECT_EQ(content::PictureList(photos), "picture/zhlx/苹果.jpg\t🍎\n");
 }
 
 }  // namespace

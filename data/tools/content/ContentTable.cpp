@@ -1,5 +1,6 @@
 #include "ContentTable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -60,6 +61,10 @@ bool IsFileName(const std::string& name) {
   return true;
 }
 
+bool IsGroupSize(const std::string& word) {
+  return word.size() == 1 && word[0] >= '4' && word[0] <= '9';
+}
+
 // The program finds a file whatever the letter case it asks for.
 std::string FoldCase(std::string name) {
   for (char& c : name) {
@@ -94,6 +99,7 @@ class Parser {
     CheckRules();
     CheckKeys();
     for (const auto& rule : table_.pictures) RequireOwnPictures(rule);
+    for (const auto& rule : table_.groups) RequireChoices(rule);
     return std::move(table_);
   }
 
@@ -125,15 +131,20 @@ class Parser {
       table_.pictures.push_back({number, words[1], words[2], words[3]});
     } else if (name == "@scene" && arguments == 3) {
       table_.pictures.push_back({number, words[1], words[2], words[3], true});
+    } else if (name == "@photo" && arguments == 3) {
+      table_.pictures.push_back({number, words[1], words[2], words[3], false, true});
+    } else if (name == "@groups" && arguments == 2 && IsGroupSize(words[1])) {
+      table_.groups.push_back({number, std::stoi(words[1]), words[2]});
     } else if (name == "@movie" && (arguments == 2 || arguments == 3)) {
       if (!table_.movies.empty())
         throw TableError(table_.Where(number) + "a table makes one kind of item movie");
       table_.movies.push_back({number, words[1], words[2], arguments == 3 ? words[3] : ""});
     } else {
-      throw TableError(table_.Where(number) + "unknown directive \"" + line +
-                       "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
-                       "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
-                       "@movie FOLDER TEMPLATE [NAME])");
+      throw TableError(
+          table_.Where(number) + "unknown directive \"" + line +
+          "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
+          "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
+          "@photo FOLDER NAME EMOJI, @movie FOLDER TEMPLATE [NAME], @groups SIZE COLUMN)");
     }
   }
 
@@ -248,11 +259,34 @@ class Parser {
       const auto& picture = row.cells[emoji];
       if (auto [at, fresh] = files.emplace(FoldCase(file), &row); !fresh)
         throw TableError(table_.Where(row.line, rule.nameColumn) + "the picture file \"" + file +
-                         ".png\" is already drawn for line " + std::to_string(at->second->line));
+                         (rule.photo ? ".jpg" : ".png") + "\" is already drawn for line " +
+                         std::to_string(at->second->line));
       if (auto [at, fresh] = drawings.emplace(DrawnPicture(picture), &row); !fresh)
         throw TableError(table_.Where(row.line, rule.emojiColumn) + "\"" + picture +
                          "\" is already the picture of \"" + at->second->cells[name] + "\" (line " +
                          std::to_string(at->second->line) + ")");
+    }
+  }
+
+  // A question on a row offers three rows of its group as wrong choices,
+  // none with the row's own value (a homophone would be right as well).
+  void RequireChoices(const GroupRule& rule) const {
+    RequireColumn(rule.line, rule.column);
+    const int column = table_.ColumnIndex(rule.column);
+    const auto& rows = table_.rows;
+    for (std::size_t first = 0; first < rows.size(); first += rule.size) {
+      const std::size_t end = std::min(rows.size(), first + rule.size);
+      for (std::size_t row = first; row < end; ++row) {
+        int partners = 0;
+        for (std::size_t other = first; other < end; ++other) {
+          if (rows[other].cells[column] != rows[row].cells[column]) ++partners;
+        }
+        if (partners < 3)
+          throw TableError(table_.Where(rows[row].line, rule.column) + "group " +
+                           std::to_string(first / rule.size + 1) + " has only " +
+                           std::to_string(partners) + " rows whose " + rule.column +
+                           " differs from \"" + rows[row].cells[column] + "\"");
+      }
     }
   }
 

@@ -49,6 +49,16 @@ struct PictureRule {
   std::string emojiColumn;
   // A scene: several emoji spread over a coloured ground, written as a BMP.
   bool scene = false;
+  // A card written as a JPEG (.jpg), for readers that append ".jpg".
+  bool photo = false;
+};
+
+// Rows taken SIZE at a time are the choices of four-way questions: each row
+// of a group needs three partners whose COLUMN differs from its own.
+struct GroupRule {
+  int line = 0;
+  int size = 0;
+  std::string column;
 };
 
 struct MovieRule {
@@ -71,6 +81,7 @@ struct Table {
   std::vector<SpeechRule> speech;
   std::vector<PictureRule> pictures;
   std::vector<MovieRule> movies;  // at most one
+  std::vector<GroupRule> groups;
   int headerLine = 0;
 
   // -1 when there is no such column.

@@ -21,7 +21,10 @@ std::string PictureList(const Table& table) {
     const int name = table.ColumnIndex(rule.nameColumn);
     const int emoji = table.ColumnIndex(rule.emojiColumn);
     for (const auto& row : table.rows) {
-      list += rule.folder + "/" + row.cells[name] + (rule.scene ? ".bmp\t" : ".png\t") +
+      list += rule.folder + "/" + row.cells[name] +
+              (rule.scene   ? ".bmp\t"
+               : rule.photo ? ".jpg\t"
+                            : ".png\t") +
               row.cells[emoji] + "\n";
     }
   }

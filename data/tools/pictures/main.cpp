@@ -3,15 +3,16 @@
 //   qinghe_pictures --out DATA_DIR --record RECORD LIST...
 //
 // A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
-// DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces, and an EMOJI of the form
-// ROW|A|B|C|D draws a puzzle picture instead of a card (see CardPicture.h). A picture is written
-// only when its bytes change, so unchanged cards keep their times. RECORD lists the pictures made
-// last time; those no list names any more are removed.
+// DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces, a .jpg PATH a card as
+// JPEG, and an EMOJI of the form ROW|A|B|C|D draws a puzzle picture instead of a card (see
+// CardPicture.h). A picture is written only when its bytes change, so unchanged cards keep their
+// times. RECORD lists the pictures made last time; those no list names any more are removed.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
@@ -63,6 +64,20 @@ bool SafeRelativePath(const QString& path) {
 // A .bmp path is a scene of several emoji; any other a card of one.
 bool IsScene(const QString& path) {
   return path.endsWith(".bmp", Qt::CaseInsensitive);
+}
+
+// Readers that append ".jpg" get a JPEG card.
+bool IsPhoto(const QString& path) {
+  return path.endsWith(".jpg", Qt::CaseInsensitive);
+}
+
+// JPEG has no transparency: the card's round corners go white, not black.
+QImage OnWhite(const QImage& card) {
+  QImage flat(card.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  QPainter painter(&flat);
+  painter.drawImage(0, 0, card);
+  return flat;
 }
 
 // Path -> emoji, in a stable order; a path drawn two ways is refused.
@@ -160,6 +175,7 @@ int main(int argc, char** argv) {
   for (const auto& [path, emoji] : pictures) {
     const QByteArray bytes =
         IsScene(path) ? Encode(pictures::DrawScene(pictures::SceneEmoji(emoji), path), "BMP")
+        : IsPhoto(path) ? Encode(OnWhite(pictures::DrawCard(emoji, path)), "JPG")
         : pictures::IsPuzzle(emoji) ? Encode(pictures::DrawPuzzle(emoji, path), "PNG")
                                     : Encode(pictures::DrawCard(emoji, path), "PNG");
     if (WriteIfChanged(options.out + '/' + path, bytes)) ++written;

@@ -356,11 +356,11 @@ TEST(KnowledgeClassroom, ItemMoviesStepTheList) {
                             "*|frmzsdkt.FlashPlay_Main|movie|Data/RES/baike/2.dat"}));
 }
 
-TEST(ChineseMenu, EntriesStillToComeDoNothingAndDoNotPark) {
+// Every entry of the menu has its screen now; the exit brings the main menu back.
+TEST(ChineseMenu, ExitBringsTheMainMenuBack) {
   Fixture fixture;
   auto run = scriptcheck::Run(
-      "start\ncmd frmMain btnYWTD\nwait 40\n"
-      "cmd frmywtd btnxhz\ncmd frmywtd btnzhlx\nwait 100\ncmd frmywtd btnExit\nwait 40\n",
+      "start\ncmd frmMain btnYWTD\nwait 40\ncmd frmywtd btnExit\nwait 40\n",
       app::StartProgram, fixture.Options());
   ASSERT_TRUE(run.ok) << run.error.message;
   EXPECT_EQ(Count(run, "*|frmywtd|bounds|-*"), 0) << run.Text();

@@ -32,8 +32,8 @@ TEST(EnglishMenu, TheCloseBoxActsLikeExit) {
 
 TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) {
   Fixture fixture;
-  for (const char* command : {"btngwdyb", "btnzhlx", "btnyweg", "btngsxs", "btnqssky", "btnqwyx",
-                              "btnKXXZM", "btnexit", "nonsense"}) {
+  for (const char* command : {"btngwdyb", "btnyweg", "btngsxs", "btnqssky", "btnqwyx", "btnKXXZM",
+                              "btnexit", "nonsense"}) {
     auto run = fixture.Run(std::string("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj ") +
                            command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;

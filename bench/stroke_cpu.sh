@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# stroke_cpu.sh - the stroke animation of learn characters on the desktop
+# under Xvfb at full screen: the CPU the program costs while a character is
+# written over and over (a press restarts it every few seconds), as a share of
+# one core, and the frames the scene graph rendered per second in that window
+# (from Qt's render-loop timing log). One key=value line on stdout.
+#
+#   bench/stroke_cpu.sh [-d SECONDS] [-s WxH] [-r ROW] PROGRAM
+#
+#   -d SECONDS  the measured window (default 30)
+#   -s WxH      screen size (default 1920x1080)
+#   -r ROW      the character's row, counted from 1 (default 28, 木 of four strokes)
+#
+# The program runs on a scratch copy of its data folder and ends by itself
+# when its script does; only processes this script started are waited for.
+set -u -o pipefail
+
+SECONDS_MEASURED=30 SCREEN=1920x1080 ROW=28
+while getopts ":d:s:r:" opt; do
+  case $opt in
+    d) SECONDS_MEASURED=$OPTARG ;;
+    s) SCREEN=$OPTARG ;;
+    r) ROW=$OPTARG ;;
+    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+[[ $# -eq 1 ]] || { sed -n '2,15p' "$0" >&2; exit 2; }
+PROGRAM=$(readlink -f "$1")
+[[ -d $(dirname "$PROGRAM")/Data/RES/xhz/1 ]] || { echo "stroke_cpu.sh: no stroke movies beside $PROGRAM" >&2; exit 2; }
+
+if [[ -z ${DISPLAY:-} || -z ${STROKE_CPU_INNER:-} ]]; then
+  command -v xvfb-run >/dev/null || { echo "stroke_cpu.sh: xvfb-run is missing" >&2; exit 2; }
+  STROKE_CPU_INNER=1 exec xvfb-run -a -s "-screen 0 ${SCREEN}x24" "$0" -d "$SECONDS_MEASURED" \
+    -s "$SCREEN" -r "$ROW" "$PROGRAM"
+fi
+
+SCRATCH=$(mktemp -d)
+trap 'rm -rf "$SCRATCH"' EXIT
+mkdir -p "$SCRATCH/app"
+cp -r "$(dirname "$PROGRAM")/Data" "$SCRATCH/app/Data"
+# Remembering on at the chosen row, full screen.
+printf '[UserSet]\r\nbFullScreen=1\r\n[XHZSet]\r\nRemChinese=%d\r\nibooksel=1\r\n' $((ROW - 1)) \
+  >"$SCRATCH/app/Data/self/Set.ini"
+
+SETTLE_S=3
+PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 4) / 4))
+{
+  echo "start"
+  echo "wait 1500"
+  echo "cmd frmMain btnYWTD"
+  echo "wait 500"
+  echo "cmd frmywtd btnxhz"
+  echo "wait 500"
+  for ((i = 0; i < PRESSES; i++)); do
+    echo "mouse frmxhz FlashPlay_Main down 40 40"
+    echo "wait 4000"
+  done
+} >"$SCRATCH/script.txt"
+
+width=${SCREEN%x*} height=${SCREEN#*x}
+QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" \
+  "$PROGRAM" --script "$SCRATCH/script.txt" --appdir "$SCRATCH/app/" --screen "$width" "$height" \
+  >"$SCRATCH/transcript.tsv" 2>"$SCRATCH/stderr.txt" &
+pid=$!
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+frames() { grep -c "Frame rendered\|time in renderer\|Frame prepared" "$SCRATCH/stderr.txt"; }
+
+for ((i = 0; i < 600; i++)); do
+  grep -q $'\tfrmxhz.FlashPlay_Main\tmouse' "$SCRATCH/transcript.tsv" 2>/dev/null && break
+  sleep 0.1
+done
+sleep "$SETTLE_S"
+start_cpu=$(cpu_ticks) start_frames=$(frames) start_ns=$(date +%s%N)
+sleep "$SECONDS_MEASURED"
+end_cpu=$(cpu_ticks) end_frames=$(frames) end_ns=$(date +%s%N)
+wait "$pid"
+status=$?
+
+hz=$(getconf CLK_TCK)
+awk -v cpu=$((end_cpu - start_cpu)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
+    -v frames=$((end_frames - start_frames)) -v status="$status" 'BEGIN {
+  seconds = ns / 1e9
+  printf "cpu_percent=%.1f frames_per_second=%.1f seconds=%.1f exit=%d\n",
+    100 * cpu / hz / seconds, frames / seconds, seconds, status
+}'
