@@ -3,7 +3,7 @@
 # under Xvfb at full screen: the CPU the program costs while a character is
 # written over and over (a press restarts it every few seconds), as a share of
 # one core, and the frames the scene graph rendered per second in that window
-# (from Qt's render-loop timing log). One key=value line on stdout.
+# (from Qt's renderer timing, in the program's log). One key=value line on stdout.
 #
 #   bench/stroke_cpu.sh [-d SECONDS] [-s WxH] [-r ROW] PROGRAM
 #
@@ -36,7 +36,7 @@ if [[ -z ${DISPLAY:-} || -z ${STROKE_CPU_INNER:-} ]]; then
 fi
 
 SCRATCH=$(mktemp -d)
-trap 'rm -rf "$SCRATCH"' EXIT
+trap '[[ -n ${KEEP:-} ]] && echo "$SCRATCH" >&2 || rm -rf "$SCRATCH"' EXIT
 mkdir -p "$SCRATCH/app"
 cp -r "$(dirname "$PROGRAM")/Data" "$SCRATCH/app/Data"
 # Remembering on at the chosen row, full screen.
@@ -44,7 +44,7 @@ printf '[UserSet]\r\nbFullScreen=1\r\n[XHZSet]\r\nRemChinese=%d\r\nibooksel=1\r\
   >"$SCRATCH/app/Data/self/Set.ini"
 
 SETTLE_S=3
-PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 4) / 4))
+PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 3) / 4 + 2))
 {
   echo "start"
   echo "wait 1500"
@@ -59,19 +59,19 @@ PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 4) / 4))
 } >"$SCRATCH/script.txt"
 
 width=${SCREEN%x*} height=${SCREEN#*x}
-QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" \
+# Qt's render timing goes to the program's log, one line a rendered frame.
+XDG_CACHE_HOME="$SCRATCH/cache" QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null \
+  QT_LOGGING_RULES="qt.scenegraph.time.renderer=true" \
   "$PROGRAM" --script "$SCRATCH/script.txt" --appdir "$SCRATCH/app/" --screen "$width" "$height" \
   >"$SCRATCH/transcript.tsv" 2>"$SCRATCH/stderr.txt" &
 pid=$!
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-frames() { grep -c "Frame rendered\|time in renderer\|Frame prepared" "$SCRATCH/stderr.txt"; }
+frames() { grep -c "time in renderer" "$SCRATCH/cache/qinghe/qinghe.log" 2>/dev/null || echo 0; }
 
-for ((i = 0; i < 600; i++)); do
-  grep -q $'\tfrmxhz.FlashPlay_Main\tmouse' "$SCRATCH/transcript.tsv" 2>/dev/null && break
-  sleep 0.1
-done
-sleep "$SETTLE_S"
+# The script reaches the character 2.5 s after start (its transcript is not
+# flushed before the end): start measuring after that and a settling time.
+sleep $((3 + SETTLE_S))
 start_cpu=$(cpu_ticks) start_frames=$(frames) start_ns=$(date +%s%N)
 sleep "$SECONDS_MEASURED"
 end_cpu=$(cpu_ticks) end_frames=$(frames) end_ns=$(date +%s%N)

@@ -152,7 +152,8 @@ void CharacterPractice::Timer1Timer() {
     });
     wrong_ = false;
   }
-  if (!Visible()) return;  // closed while the dialog was up
+  // Closed while the dialog was up (a script can do that): nothing more to ask.
+  if (!App().Alive(this) || !Visible()) return;
   Ask();
   guarded([&] { Flashbg.SetEnabled(true); });
   guarded([&] { Flashbg.TCallFrame("_root", 0); });

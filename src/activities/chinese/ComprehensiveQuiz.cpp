@@ -234,7 +234,8 @@ void ComprehensiveQuiz::tim_chutiTimer() {
       box->ShowModal();
     });
   }
-  if (closing_) return;
+  // Closed while the dialog was up (a script can do that): nothing more to ask.
+  if (!App().Alive(this) || closing_) return;
   ShowQuestion();
 }
 

@@ -67,7 +67,8 @@ Stage {
     }
     function replay() {
         clock = 0
-        run.restart()
+        tick.last = Date.now()
+        tick.restart()
         whole.requestPaint()
     }
 
@@ -75,15 +76,23 @@ Stage {
     height: 480
     color: "#fffdf4"
 
-    NumberAnimation {
-        id: run
-        target: stage
-        property: "clock"
-        from: 0
-        to: stage.total
-        duration: stage.total
+    // 30 frames a second are smooth enough for a stroke and cost half of
+    // what the display's rate would; the clock follows real time, so a late
+    // frame never slows the writing down. It rests while the movie does.
+    Timer {
+        id: tick
+        property double last: 0
+        interval: 33
+        repeat: true
         running: false
-        paused: running && !stage.playing
+        onTriggered: {
+            var now = Date.now()
+            if (stage.playing)
+                stage.clock = Math.min(stage.total, stage.clock + Math.min(100, now - last))
+            last = now
+            if (stage.clock >= stage.total)
+                stop()
+        }
     }
     Component.onCompleted: replay()
     onCurrentChanged: whole.requestPaint()
