@@ -48,9 +48,7 @@ MathMenu::MathMenu() : ActivityForm("frmsxly") {
     Table().On(entry.command,
                [this, entry](const std::string&) { OpenTextReader(entry.category); });
   }
-  // The comprehensive quiz is a screen still to be written; until then this
-  // tile does nothing.
-  Table().On("btnzhlx", [](const std::string&) {});
+  Table().On("btnzhlx", [this](const std::string&) { OpenQuiz(); });
 }
 
 void MathMenu::FormCreate() {
@@ -80,6 +78,13 @@ void MathMenu::OpenTextReader(const std::string& category) {
     reader->SetHint(Name());
   });
   OpenAndPark(reader);
+}
+
+// The quiz brings this menu back by the subject word of its Hint.
+void MathMenu::OpenQuiz() {
+  platform::Form* quiz = services::CreateScreen("frmzhlx");
+  if (quiz) guarded([&] { quiz->SetHint("数学"); });
+  OpenAndPark(quiz);
 }
 
 void MathMenu::OpenAndPark(platform::Form* target) {

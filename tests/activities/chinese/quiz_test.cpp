@@ -219,8 +219,7 @@ TEST(ComprehensiveQuiz, PicturesAndSoundsNamedOutsideTheirFoldersAreMissing) {
   EXPECT_EQ(Streams(run, "q1"), 0);
 }
 
-// Each opener gets its own menu back; one not in the program yet leaves the
-// main menu to come back to.
+// Each opener gets its own menu back.
 TEST(ComprehensiveQuiz, TheHintChoosesTheMenuToComeBackTo) {
   Fixture fixture;
   struct Case {
@@ -228,6 +227,7 @@ TEST(ComprehensiveQuiz, TheHintChoosesTheMenuToComeBackTo) {
   } cases[] = {
       {"cmd frmMain btnzhlx\n", "frmMain"},
       {"cmd frmMain btnYYGJ\nwait 40\ncmd frmyygj btnzhlx\n", "frmyygj"},
+      {"cmd frmMain btnSXLY\nwait 40\ncmd frmsxly btnzhlx\n", "frmsxly"},
   };
   for (const Case& c : cases) {
     auto run = scriptcheck::Run("start\n" + c.open + "wait 40\ncmd frmzhlx btnexit\nwait 40\n",
@@ -238,18 +238,6 @@ TEST(ComprehensiveQuiz, TheHintChoosesTheMenuToComeBackTo) {
         << c.open << run.Text();
     EXPECT_EQ(LastSet(run, "frmzhlx.Flashbg", "strtype"), "语文");
   }
-  auto maths = scriptcheck::Run(
-      "start\nwait 40\ncmd frmzhlx btnexit\nwait 40\n",
-      [] {
-        app::StartProgram();
-        platform::Form* quiz = services::CreateScreen("frmzhlx");
-        quiz->SetHint("数学");
-        quiz->Show();
-      },
-      fixture.Options());
-  ASSERT_TRUE(maths.ok) << maths.error.message;
-  EXPECT_TRUE(InOrder(maths, {"*|frmzhlx.Flashbg|set|Topic|*", "*|frmzhlx|close"}));
-  EXPECT_EQ(Count(maths, "*|frmMain|show"), 1);
 }
 
 }  // namespace
