@@ -30,6 +30,7 @@
 #include "activities/math/FindThePattern.h"
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
+#include "activities/math/PerceptionOfQuantity.h"
 #include "activities/pictures/CardBrowser.h"
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
@@ -105,6 +106,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmxhz", &MakeOnDemand<chinese::LearnCharacters>},
     {"frmhanzilianxi", &MakeOnDemand<chinese::CharacterPractice>},
     {"frmzhlx", &MakeOnDemand<chinese::ComprehensiveQuiz>},
+    {"frmldgz", &MakeOnDemand<math::PerceptionOfQuantity>},
 };
 
 struct LongLivedForm {

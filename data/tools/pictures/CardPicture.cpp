@@ -108,7 +108,59 @@ QFont LetterFont(int pixelSize) {
 }  // namespace
 
 bool IsPuzzle(const QString& recipe) {
-  return recipe.contains('|');
+  return recipe.count('|') == 4;
+}
+
+bool IsPanels(const QString& recipe) {
+  return recipe.count('|') == 3;
+}
+
+QStringList PanelThings(const QString& recipe) {
+  QStringList things;
+  for (const QString& panel : recipe.split('|')) {
+    const QStringList group = panel.split(' ', Qt::SkipEmptyParts);
+    if (group.isEmpty() || group.size() > 10) return {};
+    things << group;
+  }
+  return things;
+}
+
+QImage DrawPanels(const QString& recipe, const QString& seed) {
+  QImage image(kPanelsWidth, kPanelsHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+  const QColor pastel = Pastel(seed);
+  DrawRoundedBox(painter, QRectF(3, 3, kPanelsWidth - 6, kPanelsHeight - 6), pastel.lighter(108),
+                 pastel.darker(130));
+  const QStringList panels = recipe.split('|');
+  const QString letters = QStringLiteral("ABCD");
+  const qreal width = (kPanelsWidth - 36) / 2.0;
+  const qreal height = (kPanelsHeight - 36) / 2.0;
+  for (int i = 0; i < 4; ++i) {
+    const QRectF box(12 + (i % 2) * (width + 12), 12 + (i / 2) * (height + 12), width, height);
+    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
+    painter.setFont(LetterFont(30));
+    painter.setPen(QColor(138, 109, 122));
+    painter.drawText(box.adjusted(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop, letters.mid(i, 1));
+    // The group in one row from the left edge, so that lengths compare at a
+    // glance; only more than seven things take two rows.
+    const QStringList group = panels[i].split(' ', Qt::SkipEmptyParts);
+    const int count = static_cast<int>(group.size());
+    const int perRow = count > 7 ? (count + 1) / 2 : count;
+    const int rows = (count + perRow - 1) / perRow;
+    const QRectF area = box.adjusted(48, 10, -8, -10);
+    const qreal cell = std::min({area.width() / std::max(5, perRow), area.height() / rows, 64.0});
+    painter.setFont(EmojiFont(static_cast<int>(cell * 0.8)));
+    for (int n = 0; n < count; ++n) {
+      const qreal left = area.left() + (n % perRow) * cell;
+      const qreal top = area.top() + (area.height() - rows * cell) / 2 + (n / perRow) * cell;
+      painter.drawText(QRectF(left, top, cell, cell), Qt::AlignCenter, group[n]);
+    }
+  }
+  painter.end();
+  return image;
 }
 
 QStringList PuzzleThings(const QString& recipe) {

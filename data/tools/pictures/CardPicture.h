@@ -26,4 +26,14 @@ bool IsPuzzle(const QString& recipe);
 QStringList PuzzleThings(const QString& recipe);
 QImage DrawPuzzle(const QString& recipe, const QString& seed);
 
+// A quantity picture "A|B|C|D": four lettered panels, each a group of things
+// separated by blanks (one to ten), to compare how many, how long or how heavy
+// (kPanelsWidth x kPanelsHeight). Four parts tell it from a puzzle's five.
+constexpr int kPanelsWidth = 640;
+constexpr int kPanelsHeight = 400;
+bool IsPanels(const QString& recipe);
+// The emoji of the panels; empty when a panel is empty or too full.
+QStringList PanelThings(const QString& recipe);
+QImage DrawPanels(const QString& recipe, const QString& seed);
+
 }  // namespace pictures

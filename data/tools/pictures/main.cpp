@@ -4,9 +4,10 @@
 //
 // A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
 // DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces, a .jpg PATH a card as
-// JPEG, and an EMOJI of the form ROW|A|B|C|D draws a puzzle picture instead of a card (see
-// CardPicture.h). A picture is written only when its bytes change, so unchanged cards keep their
-// times. RECORD lists the pictures made last time; those no list names any more are removed.
+// JPEG, an EMOJI of the form ROW|A|B|C|D draws a puzzle picture and A|B|C|D four panels instead of
+// a card (see CardPicture.h). A picture is written only when its bytes change, so unchanged cards
+// keep their times. RECORD lists the pictures made last time; those no list names any more are
+// removed.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,15 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
       }
       if (folded.contains(fields[0].toLower()))
         Fail(where + fields[0] + " differs from another picture only in letter case");
-      if (pictures::IsPuzzle(fields[1])) {
+      if (pictures::IsPanels(fields[1])) {
+        const QStringList things = pictures::PanelThings(fields[1]);
+        if (things.isEmpty())
+          Fail(where + "a quantity picture is A|B|C|D, each one to ten things: " + fields[1]);
+        for (const QString& thing : things) {
+          if (!pictures::EmojiFontCovers(thing))
+            Fail(where + "the emoji font has no glyph for \"" + thing + "\"");
+        }
+      } else if (pictures::IsPuzzle(fields[1])) {
         const QStringList things = pictures::PuzzleThings(fields[1]);
         if (things.isEmpty())
           Fail(where + "a puzzle is ROW|A|B|C|D, the row 3 to 8 things with one ？: " + fields[1]);
@@ -130,7 +139,7 @@ QByteArray Encode(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
+  if (!image.save(&buffer, format)) Fail(QStringLiteral("cannot encode a %1 picture").arg(format));
   return bytes;
 }
 
@@ -175,7 +184,10 @@ int main(int argc, char** argv) {
   for (const auto& [path, emoji] : pictures) {
     const QByteArray bytes =
         IsScene(path) ? Encode(pictures::DrawScene(pictures::SceneEmoji(emoji), path), "BMP")
-        : IsPhoto(path) ? Encode(OnWhite(pictures::DrawCard(emoji, path)), "JPG")
+        : IsPhoto(path) && pictures::IsPanels(emoji)
+            ? Encode(OnWhite(pictures::DrawPanels(emoji, path)), "JPG")
+        : pictures::IsPanels(emoji) ? Encode(pictures::DrawPanels(emoji, path), "PNG")
+        : IsPhoto(path)             ? Encode(OnWhite(pictures::DrawCard(emoji, path)), "JPG")
         : pictures::IsPuzzle(emoji) ? Encode(pictures::DrawPuzzle(emoji, path), "PNG")
                                     : Encode(pictures::DrawCard(emoji, path), "PNG");
     if (WriteIfChanged(options.out + '/' + path, bytes)) ++written;
