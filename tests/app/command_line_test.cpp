@@ -91,6 +91,9 @@ TEST(CommandLine, AMissingDataFolderIsNamed) {
   std::filesystem::create_directories(empty);
   for (const std::string& mode : {std::string("--headless "), std::string()}) {
     Outcome outcome = Qinghe(mode + "--script '" + script + "' --appdir '" + empty.string() + "'");
+    // A build without the desktop (the sanitizer build) refuses the desktop mode first.
+    if (mode.empty() && outcome.err.find("built without the desktop") != std::string::npos)
+      continue;
     EXPECT_EQ(outcome.status, 1) << mode;
     EXPECT_NE(outcome.err.find("there is no data folder " + empty.string() + "/Data"),
               std::string::npos)
