@@ -115,7 +115,8 @@ for ((i = 0; i < n; i++)); do
 done
 if [ -s "$work/todo" ]; then
   echo "speak.sh: speaking ${#queued[@]} new phrases"
-  xargs -0 -n 3 -P 2 "$0" --synth "$cache" <"$work/todo"
+  # One espeak-ng per core: a clean build speaks some three thousand phrases.
+  xargs -0 -n 3 -P "$(nproc)" "$0" --synth "$cache" <"$work/todo"
 fi
 
 # The record pairs each file with the key it was copied from: a file still

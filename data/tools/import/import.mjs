@@ -245,7 +245,7 @@ tsv('三字经.tsv', [
 // ---- stories and games of the text reader, one table per category ----
 const storyFolders = {
   寓言故事: 'cstory', 童话故事: 'tonghua', 语文游戏: 'ywyx', 数学讲堂: 'sxjt', 数学游戏: 'sxyx', 图形天地: 'txtd',
-  空间与方位: 'kjyfw',
+  空间与方位: 'kjyfw', 快乐连线: 'kllx', 布置与装扮: 'bzyzb', 趣味填色: 'qwts', 跟我学折纸: 'gwxzz', 七巧板: 'qqb',
 };
 const stories = readTable('stories.tsv');
 for (const [category, folder] of Object.entries(storyFolders)) {
@@ -267,6 +267,36 @@ for (const [category, folder] of Object.entries(storyFolders)) {
   tsv(`${category}.tsv`, header, rows.map((r, i) => [
     r[1], r[2], r[3], r[4], ...r.slice(5, 11), ...r.slice(5, 11).map((s) => spoken([s])),
     ...[1, 2, 3, 4, 5, 6].map((k) => `${folder}-${i + 1}-${k}`),
+  ]));
+}
+
+// ---- English stories, dialogues and games: English read aloud, Chinese under it ----
+const englishCategories = {
+  英语故事: { folder: 'estory', template: 'activities/chinese/StoryItem.qml', voices: ['en-us', 'en-us'] },
+  趣味游戏: { folder: 'qwyx', template: 'activities/chinese/StoryItem.qml', voices: ['en-us', 'en-us'] },
+  // Two people talk: the second one in another voice.
+  轻松说口语: { folder: 'qssky', template: 'activities/english/DialogueItem.qml', voices: ['en-us', 'en-us+f3'] },
+};
+const english = readTable('english.tsv');
+for (const r of english) {
+  if (r.length !== 18) fail(`english.tsv: ${r[1]}: needs 18 cells, has ${r.length}`);
+  if (!englishCategories[r[0]]) fail(`english.tsv: ${r[1]}: unknown category ${r[0]}`);
+  for (const line of r.slice(6, 12)) if (!/^[\x20-\x7e]+$/.test(line)) fail(`english.tsv: ${r[1]}: "${line}" is not plain English`);
+}
+for (const [category, { folder, template, voices }] of Object.entries(englishCategories)) {
+  const rows = english.filter((r) => r[0] === category);
+  const header = [
+    `# ${category}: written by import.sh from english.tsv (our own words); do not`,
+    `# edit by hand. Row n is the item movie Data/RES/${folder}/<n>.dat: six English`,
+    '# lines read aloud one by one, each with its Chinese under it.',
+    '@key plain',
+  ];
+  for (let k = 1; k <= 6; ++k) header.push(`@speak sound/${folder} ${voices[(k - 1) % 2]} F${k} S${k}`);
+  header.push(`@movie RES/${folder} ${template}`);
+  const columns = (stem) => [1, 2, 3, 4, 5, 6].map((k) => `(${stem}${k})`).join('\t');
+  header.push(`ChineseName\t(Title)\t(Sky)\t(Scene1)\t(Scene2)\t${columns('S')}\t${columns('T')}\t${columns('F')}`);
+  tsv(`${category}.tsv`, header, rows.map((r, i) => [
+    r[1], r[2], r[3], r[4], r[5], ...r.slice(6, 18), ...[1, 2, 3, 4, 5, 6].map((k) => `${folder}-${i + 1}-${k}`),
   ]));
 }
 

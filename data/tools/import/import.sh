@@ -2,8 +2,10 @@
 # Writes the poem, poem practice, 弟子规 and 三字经 tables of data/content
 # from the npm packages chinese-poetry (texts, traditional characters) and
 # pinyin-pro (pinyin), converting to simplified characters with Debian's
-# opencc. Run it by hand when the poem list or the corrections change; the
-# tables it writes are committed, so the normal build needs no network.
+# opencc, and the tables of our own texts beside this script (stories, games,
+# idioms, tongue twisters, English stories and dialogues). Run it by hand
+# when a text, the poem list or the corrections change; the tables it writes
+# are committed, so the normal build needs no network.
 #
 #   data/tools/import/import.sh          (needs npm, node and opencc)
 set -euo pipefail

@@ -1,7 +1,9 @@
 // A story read aloud (a template: the data build puts one row of a story
 // table into `item`). Two pages, each a picture scene over three sentences;
 // the sentences are read one after another with the one being read lit up,
-// and the page turns by itself.
+// and the page turns by itself. An English story also has its title (Title)
+// and each sentence's Chinese (T1..T6), shown under the sentence; it speaks
+// the sentences themselves (S1..S6) where a Chinese one speaks its pinyin.
 import QtQuick
 import Qinghe
 
@@ -11,6 +13,7 @@ Stage {
     property var item: ({})
 
     readonly property var sky: String(item.Sky === undefined ? "#bfe6ff,#f4fbff" : item.Sky).split(",")
+    readonly property bool bilingual: item.T1 !== undefined
     property int page: 0
     property int reading: -1
     property bool done: false
@@ -19,11 +22,15 @@ Stage {
         var v = item["S" + (n + 1)]
         return v === undefined ? "" : String(v)
     }
+    function translation(n) {
+        var v = item["T" + (n + 1)]
+        return v === undefined ? "" : String(v)
+    }
     function scene(p) {
         return String(item["Scene" + (p + 1)] === undefined ? "" : item["Scene" + (p + 1)]).split(" ").filter(function (s) { return s !== "" })
     }
     function say(n) {
-        var column = "Say" + (n + 1)
+        var column = item.speech["Say" + (n + 1)] !== undefined ? "Say" + (n + 1) : "S" + (n + 1)
         stage.page = Math.floor(n / 3)
         stage.reading = n
         host.playSound(Qt.resolvedUrl("../../" + item.speech[column]))
@@ -54,7 +61,7 @@ Stage {
     Rectangle {
         id: picture
         x: 0; y: 0
-        width: 768; height: 206
+        width: 768; height: stage.bilingual ? 150 : 206
         radius: 24
         gradient: Gradient {
             GradientStop { position: 0.0; color: stage.sky[0] }
@@ -62,13 +69,14 @@ Stage {
         }
         Row {
             anchors.centerIn: parent
+            anchors.verticalCenterOffset: stage.bilingual ? 12 : 0
             spacing: 26
             Repeater {
                 model: stage.scene(stage.page)
                 delegate: Text {
                     text: modelData
                     font.family: host.font(Theme.fontName)
-                    font.pixelSize: index === 0 ? 112 : 84
+                    font.pixelSize: (index === 0 ? 112 : 84) * (stage.bilingual ? 0.75 : 1)
                     SequentialAnimation on y {
                         running: stage.playing
                         loops: Animation.Infinite
@@ -78,6 +86,17 @@ Stage {
                     }
                 }
             }
+        }
+        Text {
+            visible: item.Title !== undefined
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 10
+            text: item.Title === undefined ? "" : String(item.Title)
+            color: "#2d4a7a"
+            font.family: host.font(Theme.fontName)
+            font.pixelSize: 24
+            font.bold: true
         }
         Text {
             anchors.right: parent.right
@@ -91,31 +110,44 @@ Stage {
     }
 
     Column {
-        x: 12; y: 214
+        x: 12; y: picture.height + 8
         width: 744
         spacing: 8
         Repeater {
             model: 3
             delegate: Rectangle {
+                id: box
                 readonly property int sentence: stage.page * 3 + index
                 readonly property bool lit: stage.reading === sentence
                 width: parent.width
-                height: Math.max(56, line.implicitHeight + 14)
+                height: Math.max(56, lines.implicitHeight + 14)
                 radius: 14
                 color: lit ? "#fff1a8" : "#f7f7f2"
                 border.color: lit ? "#ff8c42" : "#e2e0d6"
                 border.width: lit ? 3 : 2
-                Text {
-                    id: line
+                Column {
+                    id: lines
                     anchors.verticalCenter: parent.verticalCenter
                     x: 14
                     width: parent.width - 28
-                    text: stage.text(sentence)
-                    wrapMode: Text.Wrap
-                    color: parent.lit ? "#7a3b00" : Theme.text
-                    font.family: host.font(Theme.fontName)
-                    font.pixelSize: 28
-                    font.bold: parent.lit
+                    Text {
+                        width: parent.width
+                        text: stage.text(sentence)
+                        wrapMode: Text.Wrap
+                        color: box.lit ? "#7a3b00" : Theme.text
+                        font.family: host.font(Theme.fontName)
+                        font.pixelSize: stage.bilingual ? 24 : 28
+                        font.bold: box.lit
+                    }
+                    Text {
+                        visible: stage.bilingual
+                        width: parent.width
+                        text: stage.translation(sentence)
+                        wrapMode: Text.Wrap
+                        color: "#6b6b6b"
+                        font.family: host.font(Theme.fontName)
+                        font.pixelSize: 19
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -129,7 +161,7 @@ Stage {
     Row {
         anchors.right: parent.right
         anchors.rightMargin: 12
-        y: 150
+        y: picture.height - 56
         spacing: 10
         CommandButton {
             height: 46; fontSize: 20

@@ -24,10 +24,17 @@ constexpr Opener Openers[] = {
     {"btnzhlx", "frmzhlx", "英语"}, {"btnyweg", "frmyyzzl", "frmyygj"},
 };
 
-// The text reader's categories. The reader keeps its category in state of its
-// own area, which is not written yet: until then these open nothing rather
-// than a reader showing some other category.
-constexpr const char* ReaderCommands[] = {"btngsxs", "btnqssky", "btnqwyx"};
+struct ReaderCategory {
+  const char* command;
+  const char* category;
+};
+
+// Categories of the text reader.
+constexpr ReaderCategory ReaderCategories[] = {
+    {"btngsxs", "英语故事"},
+    {"btnqssky", "轻松说口语"},
+    {"btnqwyx", "趣味游戏"},
+};
 
 }  // namespace
 
@@ -39,8 +46,9 @@ EnglishMenu::EnglishMenu() : ActivityForm("frmyygj") {
     Table().On(opener.command,
                [this, opener](const std::string&) { OpenScreen(opener.form, opener.hint); });
   }
-  for (const char* command : ReaderCommands) {
-    Table().On(command, [](const std::string&) {});
+  for (const ReaderCategory& entry : ReaderCategories) {
+    Table().On(entry.command,
+               [this, entry](const std::string&) { OpenTextReader(entry.category); });
   }
 }
 
@@ -60,6 +68,20 @@ void EnglishMenu::OpenScreen(const std::string& form, const std::string& hint) {
   if (!screen) return;
   if (!hint.empty()) guarded([&] { screen->SetHint(hint); });
   OpenForm(screen);
+}
+
+// The long-lived reader: it learns the category and, from the Hint, which
+// menu to bring back when it closes.
+void EnglishMenu::OpenTextReader(const std::string& category) {
+  platform::Form* reader = App().FindForm("frmdzg");
+  if (!reader) return;
+  guarded([&] {
+    if (auto* target = dynamic_cast<services::CategoryScreen*>(reader)) {
+      target->SetCategory(category);
+    }
+    reader->SetHint(Name());
+  });
+  OpenForm(reader);
 }
 
 void EnglishMenu::FormClose(platform::CloseAction& action) {

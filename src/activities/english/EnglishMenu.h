@@ -1,5 +1,6 @@
 #pragma once
-// The English area: twelve activities behind one menu, created at start-up.
+// The English area: twelve activities behind one menu, created at start-up;
+// three of them are categories of the text reader.
 #include <string>
 
 #include "services/ActivityForm.h"
@@ -14,8 +15,10 @@ class EnglishMenu : public services::ActivityForm {
   void FormClose(platform::CloseAction& action) override;
 
  private:
-  // Screens of other areas are made by name; one not written yet opens nothing.
+  // Screens of other areas are made or found by name; one not written yet
+  // opens nothing.
   void OpenScreen(const std::string& form, const std::string& hint = {});
+  void OpenTextReader(const std::string& category);
 };
 
 }  // namespace english

@@ -469,7 +469,8 @@ TEST(TongueTwisters, TitlesAndMoviesThatCannotCommand) {
 }
 
 // The built tables through the reader and the other screens: each list row
-// plays its own movie, and there is no movie without a row.
+// plays its own movie, and there is no movie without a row. Categories whose
+// menu is not there are opened as that menu would.
 TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
   namespace fs = std::filesystem;
   const fs::path built = fs::path(QINGHE_BINARY_DIR) / "Data";
@@ -484,6 +485,7 @@ TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
   };
   const std::string chinese = "btnYWTD\nwait 40\ncmd frmywtd";
   const std::string maths = "btnSXLY\nwait 40\ncmd frmsxly";
+  const std::string english = "btnYYGJ\nwait 40\ncmd frmyygj";
   const Screen screens[] = {
       {chinese, "btndzg", "frmdzg", "弟子规", "dzg", 24},
       {chinese, "btnthgs", "frmdzg", "童话故事", "tonghua", 10},
@@ -496,6 +498,14 @@ TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
       {maths, "btnsxyx", "frmdzg", "数学游戏", "sxyx", 5},
       {maths, "btntxtd", "frmdzg", "图形天地", "txtd", 5},
       {maths, "btnkjyfw", "frmdzg", "空间与方位", "kjyfw", 5},
+      {english, "btngsxs", "frmdzg", "英语故事", "estory", 5},
+      {english, "btnqssky", "frmdzg", "轻松说口语", "qssky", 5},
+      {english, "btnqwyx", "frmdzg", "趣味游戏", "qwyx", 5},
+      {"", "", "frmdzg", "快乐连线", "kllx", 5},
+      {"", "", "frmdzg", "布置与装扮", "bzyzb", 5},
+      {"", "", "frmdzg", "趣味填色", "qwts", 5},
+      {"", "", "frmdzg", "跟我学折纸", "gwxzz", 5},
+      {"", "", "frmdzg", "七巧板", "qqb", 5},
   };
   TempAppDir copy;
   fs::create_directories(copy.Root() / "Data" / "RES");
@@ -508,11 +518,25 @@ TEST(ReadingContent, BuiltListsAndItemMoviesMatchRowForRow) {
     auto rows = services::LoadPlainList(copy.Path() + "Data/XML/" + screen.list + ".xml", "list",
                                         "ChineseName");
     ASSERT_GE(static_cast<int>(rows.size()), screen.least);
-    std::string steps = "start\ncmd frmMain " + screen.menu + " " + screen.open + "\nwait 40\n";
+    std::string steps = "start\n";
+    if (!screen.menu.empty()) steps += "cmd frmMain " + screen.menu + " " + screen.open + "\n";
+    steps += "wait 40\n";
     for (std::size_t i = 0; i < rows.size(); ++i) steps += "cmd " + screen.form + " btnnext\n";
     headless::SessionOptions options;
     options.appDir = copy.Path();
-    auto run = scriptcheck::Run(steps, app::StartProgram, options);
+    const std::string category = screen.menu.empty() ? screen.list : "";
+    auto run = scriptcheck::Run(
+        steps,
+        [category] {
+          app::StartProgram();
+          if (category.empty()) return;
+          platform::Form* reader = platform::App().FindForm("frmdzg");
+          ASSERT_NE(reader, nullptr);
+          dynamic_cast<services::CategoryScreen&>(*reader).SetCategory(category);
+          reader->SetHint("frmwsqqs");
+          reader->Show();
+        },
+        options);
     ASSERT_TRUE(run.ok) << run.error.message;
     int played = 0;
     for (const std::string& line : run.lines) {

@@ -32,8 +32,8 @@ TEST(EnglishMenu, TheCloseBoxActsLikeExit) {
 
 TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) {
   Fixture fixture;
-  for (const char* command : {"btngwdyb", "btnyweg", "btngsxs", "btnqssky", "btnqwyx", "btnKXXZM",
-                              "btnexit", "nonsense"}) {
+  for (const char* command :
+       {"btngwdyb", "btnyweg", "btnKXXZM", "btnGSXS", "btnexit", "nonsense"}) {
     auto run = fixture.Run(std::string("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj ") +
                            command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
@@ -44,6 +44,39 @@ TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) 
       EXPECT_TRUE(f[1] == "frmsplash" || f[1] == "frmMain" || f[1] == "frmyygj")
           << command << " showed " << f[1];
     }
+  }
+}
+
+// The reader's English categories: the reader names each, the menu parks,
+// and closing the reader brings this menu back, not the Chinese one.
+TEST(EnglishMenu, OpensTheReadersCategoriesAndGetsThemBack) {
+  Fixture fixture;
+  fixture.dir.Write("Data/XML/轻松说口语.xml",
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>\n"
+                    "<list ChineseName=\"见面问好\"/>\n<list ChineseName=\"说再见\"/>\n</data>\n");
+  struct Case {
+    std::string command;
+    std::string category;
+    std::string folder;
+    int rows;
+  };
+  const Case cases[] = {{"btngsxs", "英语故事", "estory", 0},
+                        {"btnqssky", "轻松说口语", "qssky", 2},
+                        {"btnqwyx", "趣味游戏", "qwyx", 0}};
+  for (const Case& c : cases) {
+    auto run = fixture.Run("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj " + c.command +
+                           "\nwait 20\ncmd frmdzg btnnext\ncmd frmdzg btnexit\nwait 20\n");
+    ASSERT_TRUE(run.ok) << run.error.message;
+    EXPECT_TRUE(InOrder(
+        run, {"20|frmdzg|show", "20|frmdzg|caption|" + c.category,
+              "20|frmdzg.Flashbg|set|str_type|" + c.folder, "40|frmyygj|bounds|-1920|0|1920|1080",
+              "40|frmdzg|close", "40|frmyygj|bounds|0|0|1920|1080", "40|frmdzg|hide"}))
+        << c.command << "\n"
+        << run.Text();
+    EXPECT_EQ(Count(run, "*|frmdzg.FlashPlay_Main|movie|Data/RES/" + c.folder + "/2.dat"),
+              c.rows > 1 ? 1 : 0)
+        << c.command;
+    EXPECT_EQ(Count(run, "*|frmywtd|bounds|*"), 0) << c.command;
   }
 }
 
