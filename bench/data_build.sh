@@ -20,7 +20,7 @@ tools=(qinghe_content qinghe_items)
 cmake --build "$build" --target help | grep -q '^qinghe_pictures:' && tools+=(qinghe_pictures)
 cmake --build "$build" --target "${tools[@]}" >/dev/null
 
-rm -rf "$build/Data" "$build/data/speech-cache"
+rm -rf "$build/Data" "$build/data-build/speech-cache"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 start=$(date +%s.%N)
 cmake --build "$build" --target qinghe_data >/dev/null

@@ -245,7 +245,7 @@ tsv('三字经.tsv', [
 // ---- stories and games of the text reader, one table per category ----
 const storyFolders = {
   寓言故事: 'cstory', 童话故事: 'tonghua', 语文游戏: 'ywyx', 数学讲堂: 'sxjt', 数学游戏: 'sxyx', 图形天地: 'txtd',
-  空间与方位: 'kjyfw', 快乐连线: 'kllx', 布置与装扮: 'bzyzb', 趣味填色: 'qwts', 跟我学折纸: 'gwxzz', 七巧板: 'qqb',
+  空间与方位: 'kjyfw', 布置与装扮: 'bzyzb', 趣味填色: 'qwts', 跟我学折纸: 'gwxzz', 七巧板: 'qqb',
 };
 const stories = readTable('stories.tsv');
 for (const [category, folder] of Object.entries(storyFolders)) {
@@ -269,6 +269,27 @@ for (const [category, folder] of Object.entries(storyFolders)) {
     ...[1, 2, 3, 4, 5, 6].map((k) => `${folder}-${i + 1}-${k}`),
   ]));
 }
+
+// ---- connect the dots (快乐连线): the child joins numbered dots ----
+const dots = readTable('dots.tsv');
+for (const r of dots) {
+  if (r.length !== 6) fail(`dots.tsv: ${r[0]}: needs 6 cells, has ${r.length}`);
+  const inGrid = (p) => /^\d+,\d+$/.test(p) && p.split(',').every((v) => Number(v) <= 100);
+  const points = r[3].split(' ');
+  if (points.length < 3 || !points.every(inGrid)) {
+    fail(`dots.tsv: ${r[0]}: dots are x,y pairs from 0 to 100, at least three`);
+  }
+}
+tsv('快乐连线.tsv', [
+  '# 快乐连线: written by import.sh from dots.tsv (our own pictures and words)',
+  '# with the pinyin espeak-ng reads; do not edit by hand. Row n is the item',
+  '# movie Data/RES/kllx/<n>.dat: numbered dots the child joins in order.',
+  '@key plain',
+  '@speak sound/kllx cmn-latn-pinyin F1 Say1',
+  '@speak sound/kllx cmn-latn-pinyin F2 Say2',
+  '@movie RES/kllx activities/chinese/DotsItem.qml',
+  'ChineseName\t(Picture)\t(Sky)\t(Dots)\t(S1)\t(S2)\t(Say1)\t(Say2)\t(F1)\t(F2)',
+], dots.map((r, i) => [...r.slice(0, 6), spoken([r[4]]), spoken([r[5]]), `kllx-${i + 1}-1`, `kllx-${i + 1}-2`]));
 
 // ---- English stories, dialogues and games: English read aloud, Chinese under it ----
 const englishCategories = {
