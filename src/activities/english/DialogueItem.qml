@@ -65,10 +65,10 @@ Stage {
             delegate: Text {
                 readonly property bool talking: stage.reading >= 0 && stage.reading % 2 === index
                 x: index === 0 ? 18 : 768 - 18 - width
-                y: talking ? 2 : 14
+                y: talking ? 4 : 16
                 text: stage.people.length > index ? stage.people[index] : ""
                 font.family: host.font(Theme.fontName)
-                font.pixelSize: 90
+                font.pixelSize: 76
                 Behavior on y { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
             }
         }
