@@ -53,7 +53,9 @@ TEST_F(ReaderItemsTest, EachNewCategorysMovieLoads) {
     ASSERT_NE(root, nullptr) << c.folder;
     EXPECT_EQ(root->width(), 768) << c.folder;
     QVariant bilingual = root->property("bilingual");
-    if (bilingual.isValid()) EXPECT_EQ(bilingual.toBool(), c.bilingual) << c.folder;
+    if (bilingual.isValid()) {
+      EXPECT_EQ(bilingual.toBool(), c.bilingual) << c.folder;
+    }
     platform::App().Reset();
   }
 }
