@@ -70,6 +70,16 @@ void ActivityForm::OpenForm(platform::Form* target) {
   if (target && platform::App().Alive(target) && target->Visible()) tim_form.SetEnabled(true);
 }
 
+void ActivityForm::OpenTextReader(const std::string& category) {
+  platform::Form* reader = platform::App().FindForm("frmdzg");
+  if (!reader) return;
+  platform::guarded([&] {
+    if (auto* target = dynamic_cast<CategoryScreen*>(reader)) target->SetCategory(category);
+    reader->SetHint(Name());
+  });
+  OpenForm(reader);
+}
+
 // Parking moves a form by the same formula both ways, so each direction acts
 // only from its own side: a form opened and closed again within the 20 ms
 // (fast clicks queue up ahead of the timer) would otherwise be sent off the

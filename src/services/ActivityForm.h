@@ -46,6 +46,9 @@ class ActivityForm : public platform::Form {
   // Shows `target` (failures ignored), then parks this form 20 ms later when
   // the target is visible.
   void OpenForm(platform::Form* target);
+  // Opens the long-lived text reader on a category; its Hint names this
+  // form, which the reader brings back when it closes.
+  void OpenTextReader(const std::string& category);
   // Brings a parked opener back where it was.
   static void Unpark(platform::Form* opener);
   bool Parked() const;

@@ -2,6 +2,7 @@
 
 #include "platform/Guard.h"
 #include "platform/ProgramState.h"
+#include "services/Catalogue.h"
 #include "services/Shell.h"
 #include "services/WindowPlacement.h"
 
@@ -43,6 +44,38 @@ ListPlayer::ListPlayer(std::string name, ListPlayerValues values)
 
 ListPlayer::~ListPlayer() {
   RemoveMessageHook();
+}
+
+void ListPlayer::FormCreate() {
+  LoadMovie();
+  FitListToMainForm();
+  ApplyFlickerFree();
+  InstallMessageHook();
+  InstallRightClickFilter();
+}
+
+void ListPlayer::AddSteppingCommands(std::string catalogueKey) {
+  Table().On("btnexit", [this](const std::string&) { Close(); });
+  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
+  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
+  Table().On("btnplay", [this](const std::string&) { Reselect(); });
+  Table().On("btnmulu", [this, key = std::move(catalogueKey)](const std::string&) {
+    OpenCatalogue(*this, key);
+  });
+}
+
+void ListPlayer::FitListToMainForm() {
+  if (platform::Form* main = App().MainForm()) {
+    lbList.SetBounds(0, 0, lbList.Width(), main->ClientHeight());
+  }
+}
+
+void ListPlayer::CloseBackTo(platform::Form* opener, platform::CloseAction& action) {
+  DestroyPlayer();
+  RemoveMessageHook();
+  Unpark(opener);
+  ResumeBackgroundMusic();
+  action = platform::CloseAction::Free;
 }
 
 void ListPlayer::InstallMessageHook() {

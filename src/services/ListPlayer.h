@@ -63,7 +63,19 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   // Plays the current row again in a new item player.
   void Reselect();
 
+  // The usual creation: the movie, a play list as tall as the main form,
+  // drawing without flicker, the message hook and the right-click filter.
+  void FormCreate() override;
+
  protected:
+  // The buttons every such screen has: exit, prior, next, replay and the
+  // catalogue under its key.
+  void AddSteppingCommands(std::string catalogueKey);
+  // The play list as tall as the main form's client area.
+  void FitListToMainForm();
+  // The usual close: the item player and the hook go, the opener comes back
+  // with the background music, and the form is freed.
+  void CloseBackTo(platform::Form* opener, platform::CloseAction& action);
   // Puts this form's message filter in front of every message.
   void InstallMessageHook();
   // Takes it out again if it is still this form's.

@@ -1,6 +1,7 @@
 #include "services/WrongAnswerBox.h"
 
 #include "platform/Application.h"
+#include "platform/Guard.h"
 
 namespace services {
 
@@ -59,6 +60,15 @@ void WrongAnswerBox::CentreOnScreen() {
   platform::Rect screen = platform::App().Screen();
   SetBounds(screen.left + (screen.width - Width()) / 2, screen.top + (screen.height - Height()) / 2,
             Width(), Height());
+}
+
+void ShowWrongAnswer(const std::string& key) {
+  auto* box = dynamic_cast<WrongAnswerBox*>(platform::App().FindForm("frminfo"));
+  if (!box) return;
+  platform::guarded([&] {
+    box->lblkey.SetCaption(key);
+    box->ShowModal();
+  });
 }
 
 }  // namespace services

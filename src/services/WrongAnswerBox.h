@@ -1,6 +1,8 @@
 #pragma once
 // The wrong-answer dialog "答错啦！": a quiz form puts the right answer into
 // lblkey and shows the dialog modally; "确定" or the close box ends it with OK.
+#include <string>
+
 #include "platform/Control.h"
 #include "platform/Form.h"
 
@@ -22,5 +24,8 @@ class WrongAnswerBox : public platform::Form {
  private:
   void CentreOnScreen();
 };
+
+// Shows the long-lived dialog with the right answer; nothing when it is gone.
+void ShowWrongAnswer(const std::string& key);
 
 }  // namespace services

@@ -144,12 +144,7 @@ void CharacterPractice::Answer(const std::string& args) {
 void CharacterPractice::Timer1Timer() {
   Timer1.SetEnabled(false);
   if (wrong_) {
-    guarded([&] {
-      auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
-      if (!box) return;
-      box->lblkey.SetCaption(direction_ == 1 ? answerPinyin_ : answer_);
-      box->ShowModal();
-    });
+    services::ShowWrongAnswer(direction_ == 1 ? answerPinyin_ : answer_);
     wrong_ = false;
   }
   // Closed while the dialog was up (a script can do that): nothing more to ask.

@@ -80,18 +80,6 @@ void ChineseMenu::OpenLongLived(const std::string& form) {
   if (screen) OpenForm(screen);
 }
 
-void ChineseMenu::OpenTextReader(const std::string& category) {
-  platform::Form* reader = App().FindForm("frmdzg");
-  if (!reader) return;
-  guarded([&] {
-    if (auto* target = dynamic_cast<services::CategoryScreen*>(reader)) {
-      target->SetCategory(category);
-    }
-    reader->SetHint(Name());
-  });
-  OpenForm(reader);
-}
-
 // The long-lived picture cards, not a second copy of them; the menu hides
 // instead of parking and the cards show it again when they close, so the
 // child always has a window to go back to.

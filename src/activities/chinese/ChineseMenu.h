@@ -19,7 +19,6 @@ class ChineseMenu : public services::ActivityForm {
   // menu where it is.
   void OpenNew(const std::string& form, const std::string& hint = {});
   void OpenLongLived(const std::string& form);
-  void OpenTextReader(const std::string& category);
   void OpenPictureCards(const std::string& category);
 };
 

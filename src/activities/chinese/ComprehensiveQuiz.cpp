@@ -226,13 +226,10 @@ void ComprehensiveQuiz::tim_chutiTimer() {
   if (tim_chuti.Tag == -1) {
     tim_chuti.Tag = 0;
     tim_chuti.SetInterval(RightPause);
-    guarded([&] {
-      auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
-      if (!box || answeredRow_ < 0) return;
-      box->lblkey.SetCaption(
+    if (answeredRow_ >= 0) {
+      services::ShowWrongAnswer(
           Upper(LVList.Rows()[static_cast<std::size_t>(answeredRow_)].subItems[Key]));
-      box->ShowModal();
-    });
+    }
   }
   // Closed while the dialog was up (a script can do that): nothing more to ask.
   if (!App().Alive(this) || closing_) return;

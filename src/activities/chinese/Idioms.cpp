@@ -15,44 +15,25 @@ namespace {
 
 constexpr const char* CatalogueKey = "学成语";
 
-services::ListPlayerValues IdiomValues() {
-  services::ListPlayerValues values;
-  values.caption = "学成语";
-  values.listFile = "Data\\XML\\学成语.xml";
-  values.itemFolder = "cy";
-  values.playerDesign = {11, 78, 520, 390};
-  values.movieReveal = 20;
-  values.playerReveal = 20;
-  values.listColor = 5263440;
-  values.firstText = "当前已经是第一个学习内容了！";
-  values.lastText = "已经是最后一个学习内容，你可以通过［目录］按钮进行内容之间的快速浏览与学习！";
-  values.endIcon = platform::MessageIcon::Warning;
-  values.itemCommands = true;
-  return values;
-}
+const services::ListPlayerValues IdiomValues{
+    .caption = "学成语",
+    .listFile = "Data\\XML\\学成语.xml",
+    .itemFolder = "cy",
+    .playerDesign = {11, 78, 520, 390},
+    .listColor = 5263440,
+    .firstText = "当前已经是第一个学习内容了！",
+    .lastText = "已经是最后一个学习内容，你可以通过［目录］按钮进行内容之间的快速浏览与学习！",
+    .endIcon = platform::MessageIcon::Warning,
+    .itemCommands = true,
+};
 
 }  // namespace
 
-Idioms::Idioms() : ListPlayer("frmxcy", IdiomValues()), timliandu("timliandu", 1000) {
+Idioms::Idioms() : ListPlayer("frmxcy", IdiomValues), timliandu("timliandu", 1000) {
   timliandu.OnTimer = [this] { timliandTimer(); };
-  Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
-  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
-  Table().On("btnplay", [this](const std::string&) { Reselect(); });
-  Table().On("btnmulu",
-             [this](const std::string&) { services::OpenCatalogue(*this, CatalogueKey); });
+  AddSteppingCommands(CatalogueKey);
   Table().On("chkAuto", [this](const std::string&) { StartAuto(); });
   Table().On("chkNotAuto", [this](const std::string&) { StopAuto(); });
-}
-
-void Idioms::FormCreate() {
-  LoadMovie();
-  if (platform::Form* main = App().MainForm()) {
-    lbList.SetBounds(0, 0, lbList.Width(), main->ClientHeight());
-  }
-  ApplyFlickerFree();
-  InstallMessageHook();
-  InstallRightClickFilter();
 }
 
 void Idioms::FormShow() {
@@ -123,11 +104,7 @@ void Idioms::timliandTimer() {
 
 void Idioms::FormClose(platform::CloseAction& action) {
   StopAuto();
-  DestroyPlayer();
-  RemoveMessageHook();
-  Unpark(App().FindForm("frmywtd"));
-  ResumeBackgroundMusic();
-  action = platform::CloseAction::Free;
+  CloseBackTo(App().FindForm("frmywtd"), action);
 }
 
 }  // namespace chinese

@@ -13,7 +13,6 @@ class Idioms : public services::ListPlayer {
 
   platform::Timer timliandu;
 
-  void FormCreate() override;
   void FormShow() override;
   void FormClose(platform::CloseAction& action) override;
 

@@ -16,44 +16,25 @@ namespace {
 
 constexpr const char* CatalogueKey = "学古诗";
 
-services::ListPlayerValues PoemValues() {
-  services::ListPlayerValues values;
-  values.caption = "学古诗";
-  values.listFile = "Data\\XML\\学古诗.xml";
-  values.itemFolder = "gushi";
-  values.playerDesign = {49, 72, 518, 389};
-  values.movieReveal = 20;
-  values.playerReveal = 20;
-  values.listColor = 4802889;
-  values.firstText = "已经是第一个学习内容！";
-  values.lastText =
-      "已经是最后一个学习内容！\r\r您可以通过右上方的［目录］按钮进行浏览学习！\r\r"
-      "也可以点击［练习］按钮进入练习模式！";
-  values.endIcon = platform::MessageIcon::Warning;
-  values.itemCommands = true;
-  return values;
-}
+const services::ListPlayerValues PoemValues{
+    .caption = "学古诗",
+    .listFile = "Data\\XML\\学古诗.xml",
+    .itemFolder = "gushi",
+    .playerDesign = {49, 72, 518, 389},
+    .listColor = 4802889,
+    .firstText = "已经是第一个学习内容！",
+    .lastText =
+        "已经是最后一个学习内容！\r\r您可以通过右上方的［目录］按钮进行浏览学习！\r\r"
+        "也可以点击［练习］按钮进入练习模式！",
+    .endIcon = platform::MessageIcon::Warning,
+    .itemCommands = true,
+};
 
 }  // namespace
 
-Poems::Poems() : ListPlayer("frmxgs", PoemValues()) {
-  Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
-  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
-  Table().On("btnplay", [this](const std::string&) { Reselect(); });
-  Table().On("btnmulu",
-             [this](const std::string&) { services::OpenCatalogue(*this, CatalogueKey); });
+Poems::Poems() : ListPlayer("frmxgs", PoemValues) {
+  AddSteppingCommands(CatalogueKey);
   Table().On("btnexcise", [this](const std::string&) { OpenPractice(); });
-}
-
-void Poems::FormCreate() {
-  LoadMovie();
-  if (platform::Form* main = App().MainForm()) {
-    lbList.SetBounds(0, 0, lbList.Width(), main->ClientHeight());
-  }
-  ApplyFlickerFree();
-  InstallMessageHook();
-  InstallRightClickFilter();
 }
 
 void Poems::FormShow() {
@@ -99,11 +80,7 @@ void Poems::OpenPractice() {
 }
 
 void Poems::FormClose(platform::CloseAction& action) {
-  DestroyPlayer();
-  RemoveMessageHook();
-  Unpark(App().FindForm("frmywtd"));
-  ResumeBackgroundMusic();
-  action = platform::CloseAction::Free;
+  CloseBackTo(App().FindForm("frmywtd"), action);
 }
 
 }  // namespace chinese

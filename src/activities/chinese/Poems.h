@@ -10,7 +10,6 @@ class Poems : public services::ListPlayer {
  public:
   Poems();
 
-  void FormCreate() override;
   void FormShow() override;
   void FormClose(platform::CloseAction& action) override;
 

@@ -14,41 +14,21 @@ namespace {
 
 constexpr const char* CatalogueKey = "绕口令";
 
-services::ListPlayerValues TwisterValues() {
-  services::ListPlayerValues values;
-  values.caption = "绕口令";
-  values.listFile = "Data\\XML\\绕口令.xml";
-  values.itemFolder = "rkl";
-  values.playerDesign = {73, 84, 456, 342};
-  values.movieReveal = 20;
-  values.playerReveal = 20;
-  values.listColor = 5263440;
-  values.firstText = "已经是第一个学习内容！";
-  values.lastText = "已经是最后一个学习内容！\r\r您可以通过右上方的［目录］按钮进行浏览学习！";
-  values.endIcon = platform::MessageIcon::Warning;
-  values.itemCommands = false;
-  return values;
-}
+const services::ListPlayerValues TwisterValues{
+    .caption = "绕口令",
+    .listFile = "Data\\XML\\绕口令.xml",
+    .itemFolder = "rkl",
+    .playerDesign = {73, 84, 456, 342},
+    .listColor = 5263440,
+    .firstText = "已经是第一个学习内容！",
+    .lastText = "已经是最后一个学习内容！\r\r您可以通过右上方的［目录］按钮进行浏览学习！",
+    .endIcon = platform::MessageIcon::Warning,
+};
 
 }  // namespace
 
-TongueTwisters::TongueTwisters() : ListPlayer("frmrkl", TwisterValues()) {
-  Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
-  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
-  Table().On("btnplay", [this](const std::string&) { Reselect(); });
-  Table().On("btnmulu",
-             [this](const std::string&) { services::OpenCatalogue(*this, CatalogueKey); });
-}
-
-void TongueTwisters::FormCreate() {
-  LoadMovie();
-  if (platform::Form* main = App().MainForm()) {
-    lbList.SetBounds(0, 0, lbList.Width(), main->ClientHeight());
-  }
-  ApplyFlickerFree();
-  InstallMessageHook();
-  InstallRightClickFilter();
+TongueTwisters::TongueTwisters() : ListPlayer("frmrkl", TwisterValues) {
+  AddSteppingCommands(CatalogueKey);
 }
 
 void TongueTwisters::FormShow() {
@@ -80,11 +60,7 @@ void TongueTwisters::Stepped() {
 }
 
 void TongueTwisters::FormClose(platform::CloseAction& action) {
-  DestroyPlayer();
-  RemoveMessageHook();
-  Unpark(App().FindForm("frmywtd"));
-  ResumeBackgroundMusic();
-  action = platform::CloseAction::Free;
+  CloseBackTo(App().FindForm("frmywtd"), action);
 }
 
 }  // namespace chinese

@@ -9,7 +9,6 @@ class TongueTwisters : public services::ListPlayer {
  public:
   TongueTwisters();
 
-  void FormCreate() override;
   void FormShow() override;
   void FormClose(platform::CloseAction& action) override;
 

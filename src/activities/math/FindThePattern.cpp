@@ -200,13 +200,8 @@ void FindThePattern::HandCounts() {
 }
 
 void FindThePattern::ShowRightAnswer() {
-  auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
-  if (!box) return;
   showingBox_ = true;
-  guarded([&] {
-    box->lblkey.SetCaption(rightAnswer_);
-    box->ShowModal();
-  });
+  services::ShowWrongAnswer(rightAnswer_);
   showingBox_ = false;
 }
 

@@ -63,34 +63,14 @@ void MathMenu::FormShow() {
 }
 
 void MathMenu::OpenActivity(const std::string& form) {
-  OpenAndPark(services::CreateScreen(form));
-}
-
-// The long-lived reader: it learns the category and, from the Hint, which
-// menu to bring back when it closes.
-void MathMenu::OpenTextReader(const std::string& category) {
-  platform::Form* reader = App().FindForm("frmdzg");
-  if (!reader) return;
-  guarded([&] {
-    if (auto* target = dynamic_cast<services::CategoryScreen*>(reader)) {
-      target->SetCategory(category);
-    }
-    reader->SetHint(Name());
-  });
-  OpenAndPark(reader);
+  OpenForm(services::CreateScreen(form));
 }
 
 // The quiz brings this menu back by the subject word of its Hint.
 void MathMenu::OpenQuiz() {
   platform::Form* quiz = services::CreateScreen("frmzhlx");
   if (quiz) guarded([&] { quiz->SetHint("数学"); });
-  OpenAndPark(quiz);
-}
-
-void MathMenu::OpenAndPark(platform::Form* target) {
-  if (!target) return;
-  guarded([&] { target->Show(); });
-  if (App().Alive(target) && target->Visible()) tim_form.SetEnabled(true);
+  OpenForm(quiz);
 }
 
 void MathMenu::FormClose(platform::CloseAction&) {

@@ -16,11 +16,9 @@ class MathMenu : public services::ActivityForm {
 
  private:
   void OpenActivity(const std::string& form);
-  void OpenTextReader(const std::string& category);
   // Parks only when the opened screen really is on show: a screen that could
   // not be made or shown must not leave the child without a window.
   void OpenQuiz();
-  void OpenAndPark(platform::Form* target);
 };
 
 }  // namespace math

@@ -106,13 +106,8 @@ void NumberOperations::tim_chutiTimer() {
 }
 
 void NumberOperations::ShowRightResult() {
-  auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
-  if (!box) return;
   showingBox_ = true;
-  guarded([&] {
-    box->lblkey.SetCaption(CurrentQuestion().AnswerKey);
-    box->ShowModal();
-  });
+  services::ShowWrongAnswer(CurrentQuestion().AnswerKey);
   showingBox_ = false;
 }
 

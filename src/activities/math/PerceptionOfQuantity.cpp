@@ -208,13 +208,8 @@ void PerceptionOfQuantity::tim_chutiTimer() {
 }
 
 void PerceptionOfQuantity::ShowRightOption() {
-  auto* box = dynamic_cast<services::WrongAnswerBox*>(App().FindForm("frminfo"));
-  if (!box) return;
   showingBox_ = true;
-  guarded([&] {
-    box->lblkey.SetCaption(rightOption_);
-    box->ShowModal();
-  });
+  services::ShowWrongAnswer(rightOption_);
   showingBox_ = false;
 }
 
