@@ -1,5 +1,6 @@
 #include "frontend/qt/ControlPeers.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -14,11 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/Fonts.h"
 #include "frontend/qt/WidgetPeer.h"
 #include "platform/DataPath.h"
 
@@ -332,14 +336,46 @@ class ComboBoxPeer : public Peer<QComboBox> {
       View()->clear();
       for (const std::string& item : combo.Items()) View()->addItem(Text(item));
       View()->setCurrentIndex(combo.ItemIndex());
+      FitText();
       return true;
     }
     if (property == Property::Index) {
       View()->setCurrentIndex(combo.ItemIndex());
       return true;
     }
+    if (property == Property::Bounds || property == Property::Font) {
+      Binding().Apply(property);
+      FitText();
+      return true;
+    }
     return false;
   }
+
+ private:
+  // The boxes' widths were measured for other fonts than ours ("全部类别"
+  // lost its last character): the font shrinks until the longest row fits
+  // beside the arrow, and the open list is as wide as its rows.
+  void FitText() {
+    QComboBox* box = View();
+    QFont font = FontOf(Model().GetFont());
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    int room = box->style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                   .width();
+    int widest = 0;
+    for (int row = 0; row < box->count(); ++row) {
+      widest = std::max(widest, QFontMetrics(font).horizontalAdvance(box->itemText(row)));
+    }
+    if (room > 0 && widest > room && font.pixelSize() > 0) {
+      font.setPixelSize(std::max(MinimumPixels, font.pixelSize() * room / widest));
+    }
+    box->setFont(font);
+    box->view()->setMinimumWidth(widest + ListMargin);
+  }
+
+  static constexpr int MinimumPixels = 9;
+  static constexpr int ListMargin = 24;
 };
 
 class ListViewPeer : public Peer<QTreeWidget> {
