@@ -3,7 +3,8 @@
 # under Xvfb at full screen: the CPU the program costs while a character is
 # written over and over (a press restarts it every few seconds), as a share of
 # one core, and the frames the scene graph rendered per second in that window
-# (from Qt's renderer timing, in the program's log). One key=value line on stdout.
+# (from Qt's renderer timing, in the program's log), over the whole window and
+# while a stroke is being written. One key=value line on stdout.
 #
 #   bench/stroke_cpu.sh [-d SECONDS] [-s WxH] [-r ROW] PROGRAM
 #
@@ -72,16 +73,27 @@ frames() { grep -c "time in renderer" "$SCRATCH/cache/qinghe/qinghe.log" 2>/dev/
 # The script reaches the character 2.5 s after start (its transcript is not
 # flushed before the end): start measuring after that and a settling time.
 sleep $((3 + SETTLE_S))
-start_cpu=$(cpu_ticks) start_frames=$(frames) start_ns=$(date +%s%N)
+start_cpu=$(cpu_ticks) start_frames=$(frames) start_ns=$(date +%s%N) start_clock=$(date +%H:%M:%S.%3N)
 sleep "$SECONDS_MEASURED"
-end_cpu=$(cpu_ticks) end_frames=$(frames) end_ns=$(date +%s%N)
+end_cpu=$(cpu_ticks) end_frames=$(frames) end_ns=$(date +%s%N) end_clock=$(date +%H:%M:%S.%3N)
 wait "$pid"
 status=$?
 
+# The rate while a stroke is being written: frames closer than 100 ms to the
+# one before belong to a running animation (the pause between strokes and
+# the rest after the last are longer); a frame within 8 ms of the one before
+# is the same tick drawn again.
+writing_fps=$(grep "time in renderer" "$SCRATCH/cache/qinghe/qinghe.log" 2>/dev/null |
+  awk -v from="$start_clock" -v to="$end_clock" '$1 >= from && $1 <= to {
+    split($1, t, ":"); now = t[1] * 3600 + t[2] * 60 + t[3]
+    if (seen) { gap = now - last; if (gap < 0.1) { active += gap; if (gap >= 0.008) ticks++ } }
+    last = now; seen = 1
+  } END { printf "%.1f", (active > 0 ? ticks / active : 0) }')
+
 hz=$(getconf CLK_TCK)
 awk -v cpu=$((end_cpu - start_cpu)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
-    -v frames=$((end_frames - start_frames)) -v status="$status" 'BEGIN {
+    -v frames=$((end_frames - start_frames)) -v status="$status" -v writing="$writing_fps" 'BEGIN {
   seconds = ns / 1e9
-  printf "cpu_percent=%.1f frames_per_second=%.1f seconds=%.1f exit=%d\n",
-    100 * cpu / hz / seconds, frames / seconds, seconds, status
+  printf "cpu_percent=%.1f frames_per_second=%.1f writing_frames_per_second=%s seconds=%.1f exit=%d\n",
+    100 * cpu / hz / seconds, frames / seconds, writing, seconds, status
 }'
