@@ -125,14 +125,21 @@ declare -A previous=()
 if [ -f "$record" ]; then
   while IFS=$'\t' read -r key path; do previous[$path]=$key; done <"$record"
 fi
-declare -A current=()
+# One cp per file and one mkdir per folder: a clean build copies thousands of
+# files, and every process started costs more than the copy. A copy cut short
+# is made again, since the record is written only at the end.
+declare -A current=() made=()
 for ((i = 0; i < n; i++)); do
   key=${keys[i]} path=${paths[i]}
   current[$path]=1
   if [ "${previous[$path]:-}" != "$key" ] || [ ! -f "$out/$path" ]; then
-    mkdir -p "$(dirname "$out/$path")"
-    cp -f "$cache/$key.mp3" "$out/$path.tmp"
-    mv -f "$out/$path.tmp" "$out/$path"
+    folder=$out/$path
+    folder=${folder%/*}
+    if [ -z "${made[$folder]:-}" ]; then
+      mkdir -p "$folder"
+      made[$folder]=1
+    fi
+    cp -f "$cache/$key.mp3" "$out/$path"
   fi
   printf '%s\t%s\n' "$key" "$path"
 done >"$work/record"
