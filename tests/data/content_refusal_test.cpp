@@ -121,9 +121,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "大狗\tDog\t汪。\t🐕\n",
                 ":5: column \"EnglishName\": the picture file \"Dog.png\" is already drawn for "
                 "line 4"},
+        // A drawing counts like an emoji: once per table, and only one the
+        // picture tool has a recipe for.
+        Refusal{"DrawingReused",
+                "@key plain\n@picture picture/ktrw/cjsc ChineseName Emoji\n" + kHeader +
+                    "白菜\tcabbage\t好吃。\tdraw:白菜\n" + kDog +
+                    "大白菜\tcabbage\t大。\tdraw:白菜\n",
+                ":6: column \"Emoji\": \"draw:白菜\" is already the picture of \"白菜\" (line 4)"},
+        Refusal{"UnknownDrawing",
+                "@key plain\n@picture picture/ktrw/cjsc ChineseName Emoji\n" + kHeader + kDog +
+                    "白菜\tcabbage\t好吃。\tdraw:大白菜\n",
+                ":5: column \"Emoji\": no drawing is called \"大白菜\" (the drawings are listed in "
+                "data/tools/pictures/Drawings.inc)"},
+        Refusal{"DrawingNameWithBlank",
+                "@key plain\n@photo picture/zhlx ChineseName Emoji\n" + kHeader +
+                    "白菜\tcabbage\t好吃。\tdraw: 白菜\n",
+                ":4: column \"Emoji\": no drawing is called \" 白菜\" (the drawings are listed in "
+                "data/tools/pictures/Drawings.inc)"},
+        Refusal{"DrawingInAScene",
+                "@key plain\n@scene picture/pt ChineseName Emoji\n" + kHeader +
+                    "白菜\tcabbage\t好吃。\tdraw:白菜\n",
+                ":4: column \"Emoji\": a scene is made of emoji, not of a drawing"},
         Refusal{"RepeatedColumn", "@key plain\nChineseName\tJianJie\t(JianJie)\n",
                 ":2: column \"JianJie\": the column repeats"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A drawing beside emoji: the picture list hands its name to the picture tool.
+TEST(MediaListTest, ListsADrawingAsItsCell) {
+  const auto table = content::ParseTable(
+      "@picture picture/ktrw/cjsc ChineseName Emoji\n"
+      "ChineseName\t(Emoji)\n"
+      "胡萝卜\t🥕\n"
+      "白菜\tdraw:白菜\n"
+      "芹菜\tdraw:芹菜\n",
+      "t.tsv");
+  EXPECT_EQ(content::PictureList(table),
+            "picture/ktrw/cjsc/胡萝卜.png\t🥕\n"
+            "picture/ktrw/cjsc/白菜.png\tdraw:白菜\n"
+            "picture/ktrw/cjsc/芹菜.png\tdraw:芹菜\n");
+}
 
 TEST(MediaListTest, ListsTheFilesTheRulesAskFor) {
   const auto table = content::ParseTable(

@@ -7,7 +7,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "../TempAppDir.h"
 
@@ -148,6 +151,8 @@ TEST_F(PictureStepTest, RefusesWhatItCannotDraw) {
       {"picture/ktrw/x.png\t\xEE\x80\x80\n", ":1: the emoji font has no glyph for"},
       {"../x.png\t🐶\n", ":1: path outside the data folder: ../x.png"},
       {"picture/a.png\t🐶\npicture/a.png\t🐱\n", ":2: picture/a.png is drawn two ways"},
+      {"picture/a.png\t🐶\npicture/b.png\tdraw:没有\n", ":2: no drawing is called \"没有\""},
+      {"picture/pt/a.bmp\tdraw:白菜\n", ":1: a scene is made of emoji, not of a drawing"},
   };
   for (const auto& refusal : cases) {
     const auto run = Draw(refusal.list);
@@ -155,6 +160,35 @@ TEST_F(PictureStepTest, RefusesWhatItCannotDraw) {
     EXPECT_NE(run.output.find(refusal.message), std::string::npos) << run.output;
   }
   EXPECT_FALSE(dir.Exists("Data/picture"));
+}
+
+// The names the tables may draw, as the content build reads them.
+std::vector<std::string> DrawingNames() {
+  std::ifstream list(std::string(QINGHE_SOURCE_DIR) + "/data/tools/pictures/Drawings.inc");
+  std::vector<std::string> names;
+  const std::string start = "DRAWING(\"";
+  for (std::string line; std::getline(list, line);) {
+    if (line.rfind(start, 0) == 0)
+      names.push_back(line.substr(start.size(), line.find('"', start.size()) - start.size()));
+  }
+  return names;
+}
+
+// Every drawing is a card of its own: drawn on the same card (one path, so
+// one background) no two give the same picture.
+TEST_F(PictureStepTest, EveryDrawingIsAPictureOfItsOwn) {
+  const auto names = DrawingNames();
+  ASSERT_GE(names.size(), 20u);
+  std::map<std::string, std::string> drawn;
+  for (const auto& name : names) {
+    ASSERT_EQ(Draw("picture/t.png\tdraw:" + name + "\n").status, 0) << name;
+    const auto png = dir.Read("Data/picture/t.png");
+    EXPECT_EQ(PngSize(png), std::make_pair(320, 320)) << name;
+    const auto [same, fresh] = drawn.emplace(png, name);
+    EXPECT_TRUE(fresh) << name << " looks like " << same->second;
+  }
+  ASSERT_EQ(Draw("picture/t.jpg\tdraw:" + names.front() + "\n").status, 0);
+  EXPECT_EQ(dir.Read("Data/picture/t.jpg").compare(0, 3, "\xFF\xD8\xFF"), 0) << "a JPEG";
 }
 
 }  // namespace

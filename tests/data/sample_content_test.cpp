@@ -75,7 +75,7 @@ TEST(SampleContentTest, EveryPictureCategoryHasItsCardsPicturesAndSpokenNames) {
     const auto table = content::LoadTable(path.string());
     ASSERT_EQ(table.pictures.size(), 1u);
     EXPECT_EQ(table.pictures[0].folder + "/", category.pictureFolder);
-    EXPECT_GE(table.rows.size(), 4u) << "a practice question shows four cards";
+    EXPECT_GE(table.rows.size(), 24u) << "every category has at least 24 cards";
     const auto pictures = content::PictureList(table);
     const auto speech = content::SpeechList(table);
     for (const auto& row : table.rows) {

@@ -10,6 +10,7 @@
 #include "../TempAppDir.h"
 #include "QualitySupport.h"
 #include "Tour.h"
+#include "platform/DataPath.h"
 
 namespace {
 
@@ -53,6 +54,45 @@ TEST(BuiltData, JunkInPlaceOfEveryMovieChangesNothingTheProgramDoes) {
   quality::TourReport withJunk = quality::Tour(junk.Path()).Run();
   EXPECT_TRUE(withJunk.problems.empty()) << withJunk.problems.front();
   EXPECT_EQ(withJunk.lines, withGood.lines);
+}
+
+// The categories that grew with cards drawn by Qt: each opens at least 24
+// cards under its own title, and every card's picture is in the data folder.
+TEST(BuiltData, PictureCategoriesShowAtLeast24CardsEachWithItsPicture) {
+  std::string data = quality::BuiltDataFolder();
+  QINGHE_NEED_DATA_FOLDER(data);
+  scriptcheck::TempAppDir dir;
+  CopyData(data, dir);
+  quality::Program program(dir.Path());
+  ASSERT_TRUE(program.Do("start\ncmd frmMain btnKTRW\nwait 100")) << program.Problem();
+  const std::pair<const char*, const char*> categories[] = {{"btnCJSC", "常见蔬菜"},
+                                                            {"btnJYDQ", "家用电器"},
+                                                            {"btnMusic", "认识乐器"},
+                                                            {"btnYSXZ", "颜色形状"}};
+  for (const auto& [command, title] : categories) {
+    ASSERT_TRUE(program.Do(std::string("cmd frmKtrw ") + command + "\nwait 100"))
+        << program.Problem();
+    const int cards = program.Rows("frmktrwall", "lbList");
+    EXPECT_GE(cards, 24) << title;
+    for (int card = 1; card < cards; ++card) {
+      ASSERT_TRUE(program.Do("cmd frmktrwall btnnext\nwait 50")) << program.Problem();
+    }
+    ASSERT_TRUE(program.Do("cmd frmktrwall btnexit\nwait 100")) << program.Problem();
+    EXPECT_EQ(scriptcheck::Count(program.Transcript(),
+                                 std::string("*|frmktrwall.Flashbg|set|strbiaoti|") + title),
+              1)
+        << title;
+  }
+  const std::string shown = "|frmktrwall.Flashbg|set|str|" + dir.Path();
+  std::set<std::string> pictures;
+  for (const auto& line : program.Lines()) {
+    const auto at = line.find(shown);
+    if (at != std::string::npos) pictures.insert(line.substr(at + shown.size()));
+  }
+  EXPECT_GE(pictures.size(), 4u * 24u);
+  for (const auto& picture : pictures) {
+    EXPECT_TRUE(platform::FileExists(dir.Path() + picture)) << picture;
+  }
 }
 
 }  // namespace

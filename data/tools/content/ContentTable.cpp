@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "platform/TextEncoding.h"
 
@@ -74,7 +75,7 @@ std::string FoldCase(std::string name) {
 }
 
 // Emoji written with and without a presentation selector draw the same picture.
-std::string DrawnPicture(const std::string& emoji) {
+std::string PictureIdentity(const std::string& emoji) {
   std::string drawn;
   for (std::size_t i = 0; i < emoji.size(); ++i) {
     if (emoji.compare(i, 3, "\xEF\xB8\x8F") == 0 || emoji.compare(i, 3, "\xEF\xB8\x8E") == 0) {
@@ -84,6 +85,19 @@ std::string DrawnPicture(const std::string& emoji) {
     drawn += emoji[i];
   }
   return drawn;
+}
+
+// A cell "draw:NAME" asks the picture tool for a picture drawn with Qt
+// instead of an emoji; only the drawings it has recipes for.
+constexpr std::string_view kDrawing = "draw:";
+
+bool IsKnownDrawing(const std::string& name) {
+  static const std::set<std::string> names = {
+#define DRAWING(name, recipe) name,
+#include "Drawings.inc"
+#undef DRAWING
+  };
+  return names.count(name) > 0;
 }
 
 class Parser {
@@ -232,6 +246,22 @@ class Parser {
       RequireColumn(rule.line, rule.emojiColumn);
       RequireFileNames(rule.nameColumn);
       RequireValues(rule.emojiColumn, "nothing to draw");
+      RequireKnownDrawings(rule);
+    }
+  }
+
+  void RequireKnownDrawings(const PictureRule& rule) const {
+    const int index = table_.ColumnIndex(rule.emojiColumn);
+    for (const auto& row : table_.rows) {
+      const auto& cell = row.cells[index];
+      if (cell.rfind(kDrawing, 0) != 0) continue;
+      if (rule.scene)
+        throw TableError(table_.Where(row.line, rule.emojiColumn) +
+                         "a scene is made of emoji, not of a drawing");
+      if (!IsKnownDrawing(cell.substr(kDrawing.size())))
+        throw TableError(table_.Where(row.line, rule.emojiColumn) + "no drawing is called \"" +
+                         cell.substr(kDrawing.size()) +
+                         "\" (the drawings are listed in data/tools/pictures/Drawings.inc)");
     }
   }
 
@@ -261,7 +291,7 @@ class Parser {
         throw TableError(table_.Where(row.line, rule.nameColumn) + "the picture file \"" + file +
                          (rule.photo ? ".jpg" : ".png") + "\" is already drawn for line " +
                          std::to_string(at->second->line));
-      if (auto [at, fresh] = drawings.emplace(DrawnPicture(picture), &row); !fresh)
+      if (auto [at, fresh] = drawings.emplace(PictureIdentity(picture), &row); !fresh)
         throw TableError(table_.Where(row.line, rule.emojiColumn) + "\"" + picture +
                          "\" is already the picture of \"" + at->second->cells[name] + "\" (line " +
                          std::to_string(at->second->line) + ")");

@@ -6,7 +6,8 @@
 //   @key base64                         ... or Base64-encoded like the detail columns
 //   @speak FOLDER VOICE NAME [TEXT]     speak column TEXT (default NAME) of every row
 //                                       into FOLDER/<NAME>.mp3 with an espeak-ng voice
-//   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png
+//   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png;
+//                                       a cell "draw:NAME" names a picture drawn with Qt
 //   @movie FOLDER TEMPLATE [NAME]       row n becomes the item movie FOLDER/<n>.dat, made
 //                                       from the QML TEMPLATE (a path under src/); with
 //                                       NAME, FOLDER/<column NAME> instead

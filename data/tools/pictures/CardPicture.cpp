@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+#include "DrawnPicture.h"
+
 namespace pictures {
 namespace {
 
@@ -79,8 +81,12 @@ QImage DrawCard(const QString& emoji, const QString& seed) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
   DrawBackground(painter, Pastel(seed));
-  painter.setFont(EmojiFont(kCardSize * 5 / 8));
-  painter.drawText(QRect(0, 0, kCardSize, kCardSize), Qt::AlignCenter, emoji);
+  if (IsDrawing(emoji)) {
+    DrawDrawing(painter, emoji, kCardSize);
+  } else {
+    painter.setFont(EmojiFont(kCardSize * 5 / 8));
+    painter.drawText(QRect(0, 0, kCardSize, kCardSize), Qt::AlignCenter, emoji);
+  }
   painter.end();
   return image;
 }

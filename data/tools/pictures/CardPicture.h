@@ -12,7 +12,8 @@ constexpr int kCardSize = 320;
 // would otherwise give an empty card.
 bool EmojiFontCovers(const QString& emoji);
 // The background colour is chosen from `seed` (the file's path), so a card
-// looks the same in every build.
+// looks the same in every build. `emoji` may also be a drawing, "draw:NAME"
+// (DrawnPicture.h).
 QImage DrawCard(const QString& emoji, const QString& seed);
 
 // A puzzle picture "ROW|A|B|C|D": a row of things separated by blanks, "？"

@@ -5,7 +5,8 @@
 // A picture list has one line per picture: PATH <tab> EMOJI, PATH relative to
 // DATA_DIR; a .bmp PATH is a scene of several EMOJI separated by spaces, a .jpg PATH a card as
 // JPEG, an EMOJI of the form ROW|A|B|C|D draws a puzzle picture and A|B|C|D four panels instead of
-// a card (see CardPicture.h). A picture is written only when its bytes change, so unchanged cards
+// a card (see CardPicture.h), and an EMOJI "draw:NAME" a card with a picture drawn by Qt
+// (DrawnPicture.h). A picture is written only when its bytes change, so unchanged cards
 // keep their times. RECORD lists the pictures made last time; those no list names any more are
 // removed.
 #include <QBuffer>
@@ -22,6 +23,7 @@
 #include <map>
 
 #include "CardPicture.h"
+#include "DrawnPicture.h"
 #include "ScenePicture.h"
 
 namespace {
@@ -120,6 +122,10 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
           if (!pictures::EmojiFontCovers(thing))
             Fail(where + "the emoji font has no glyph for \"" + thing + "\"");
         }
+      } else if (pictures::IsDrawing(fields[1])) {
+        if (IsScene(fields[0])) Fail(where + "a scene is made of emoji, not of a drawing");
+        if (!pictures::KnowsDrawing(fields[1]))
+          Fail(where + "no drawing is called \"" + fields[1].mid(5) + "\" (see Drawings.inc)");
       } else {
         const QStringList parts =
             IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : QStringList{fields[1]};
