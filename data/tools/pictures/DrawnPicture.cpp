@@ -671,8 +671,8 @@ void Guzheng(QPainter& p) {
     const qreal y = -11 + i * 2.1;
     Line(p, {-44, y}, {44, y}, kString, 0.45);
     const qreal x = -10 + i * 4.2 - (i % 2) * 2;
-    Flat(p, Polygon({{x - 1.6, y + 1}, {x + 1.6, y + 1}, {x, y - 1.4}}), QColor(255, 253, 240),
-         QColor(140, 120, 100), 0.4);
+    Flat(p, Polygon({{x - 2.2, y + 1.2}, {x + 2.2, y + 1.2}, {x, y - 2}}), QColor(255, 253, 240),
+         QColor(120, 100, 80), 0.5);
   }
   Shine(p, QRectF(-30, -14, 50, 7), 120);
   for (const QPointF flower : {QPointF(28, 5), QPointF(34, -7)}) {
@@ -939,7 +939,7 @@ void DrawDrawing(QPainter& painter, const QString& recipe, int cardSize) {
   const auto found = Recipes().find(recipe.mid(kPrefix.size()));
   if (found == Recipes().end()) return;
   painter.save();
-  const qreal size = cardSize * 0.72;
+  const qreal size = cardSize * 0.76;
   painter.translate((cardSize - size) / 2, (cardSize - size) / 2);
   painter.scale(size / 100, size / 100);
   found->second(painter);
