@@ -83,7 +83,7 @@ TEST(BuiltData, PictureCategoriesShowAtLeast24CardsEachWithItsPicture) {
               1)
         << title;
   }
-  const std::string shown = "|frmktrwall.Flashbg|set|str|" + dir.Path();
+  const std::string shown = "\tfrmktrwall.Flashbg\tset\tstr\t" + dir.Path();
   std::set<std::string> pictures;
   for (const auto& line : program.Lines()) {
     const auto at = line.find(shown);
