@@ -63,8 +63,7 @@ MainMenu::MainMenu() : ActivityForm("frmMain") {
   commands.On("btnWSQQS", [this](const std::string&) { Open("frmwsqqs"); });
   commands.On("btnZSDKT", [this](const std::string&) { OpenNew("frmzsdkt"); });
   commands.On("btnzhlx", [this](const std::string&) { OpenNew("frmzhlx", "百科"); });
-  // The music carousel is created on demand; it joins this table with its area.
-  commands.On("btnMusic", [](const std::string&) {});
+  commands.On("btnMusic", [this](const std::string&) { OpenNew("frmyyzzl", {}, "中文儿歌"); });
   commands.On("btnset", [](const std::string&) {
     guarded([] {
       if (auto* settings = App().FindForm("frmset")) settings->Show();
@@ -168,10 +167,14 @@ void MainMenu::Open(const std::string& formName) {
   if (form) OpenForm(form);
 }
 
-void MainMenu::OpenNew(const std::string& formName, const std::string& hint) {
+void MainMenu::OpenNew(const std::string& formName, const std::string& hint,
+                       const std::string& category) {
   platform::Form* form = services::CreateScreen(formName);
   if (!form) return;
   if (!hint.empty()) guarded([&] { form->SetHint(hint); });
+  if (auto* target = dynamic_cast<services::CategoryScreen*>(form); target && !category.empty()) {
+    target->SetCategory(category);
+  }
   OpenForm(form);
 }
 

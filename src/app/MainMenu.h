@@ -25,7 +25,8 @@ class MainMenu : public services::ActivityForm {
   void HandProfileToMovie();
 
   void Open(const std::string& formName);
-  void OpenNew(const std::string& formName, const std::string& hint = {});
+  void OpenNew(const std::string& formName, const std::string& hint = {},
+               const std::string& category = {});
   void OpenWebPage(const char* page);
   void SwitchScreenMode(bool fullScreen);
 };

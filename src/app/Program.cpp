@@ -41,6 +41,7 @@
 #include "activities/puzzles/PuzzleMenu.h"
 #include "activities/puzzles/ShapeJigsaw.h"
 #include "activities/puzzles/SpotTheDifference.h"
+#include "activities/songs/MusicCarousel.h"
 #include "app/AboutPage.h"
 #include "app/LearningReport.h"
 #include "app/MainMenu.h"
@@ -107,6 +108,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmhanzilianxi", &MakeOnDemand<chinese::CharacterPractice>},
     {"frmzhlx", &MakeOnDemand<chinese::ComprehensiveQuiz>},
     {"frmldgz", &MakeOnDemand<math::PerceptionOfQuantity>},
+    {"frmyyzzl", &MakeOnDemand<songs::MusicCarousel>},
 };
 
 struct LongLivedForm {

@@ -118,15 +118,19 @@ void ListPlayer::lbListClick() {
     player_ = std::make_unique<platform::Movie>(this, values_.playerName);
     Tag = 0;
     platform::Movie& player = *player_;
-    if (values_.itemCommands) {
-      player.OnFSCommand = [this, movie = &player](const std::string& command,
-                                                   const std::string& args) {
-        if (movie != player_.get()) return;  // a replaced player says nothing
-        ++itemCommandDepth_;
-        FlashbgFSCommand(command, args);
-        --itemCommandDepth_;
-      };
-    }
+    player.OnFSCommand = [this, movie = &player](const std::string& command,
+                                                 const std::string& args) {
+      if (movie != player_.get()) return;  // a replaced player says nothing
+      ++itemCommandDepth_;
+      guarded([&] {
+        if (values_.itemCommands) {
+          FlashbgFSCommand(command, args);
+        } else {
+          PlayerFSCommand(command, args);
+        }
+      });
+      --itemCommandDepth_;
+    };
     player.InstallRightClickFilter();
     lbList.BringToFront();
     if (btnnotfull.Visible()) {

@@ -100,6 +100,9 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   // What a screen does after a row was selected, and after each step.
   virtual void Selected(int) {}
   virtual void Stepped() {}
+  // A command of the item player, for screens whose item movies' commands
+  // do not go to the form's table.
+  virtual void PlayerFSCommand(const std::string&, const std::string&) {}
   // A left-button press on the item player.
   virtual void PlayerPressed() {}
   // The item movie of a row, under the application directory; empty for none.

@@ -15,13 +15,15 @@ namespace {
 struct Opener {
   const char* command;
   const char* form;
-  const char* hint;  // what the opened form reads to find its way back
+  const char* hint;      // what the opened form reads to find its way back
+  const char* category;  // what a screen of several categories shows first
 };
 
 constexpr Opener Openers[] = {
-    {"btnkxxzm", "frmkxxzm", ""},   {"btnkljdc", "frmkljdc", ""},       {"btnbqdc", "frmbqdc", ""},
-    {"btngwdyb", "frmxyb", ""},     {"btnddp", "frmddp", ""},           {"btndhrz", "frmdhrz", ""},
-    {"btnzhlx", "frmzhlx", "英语"}, {"btnyweg", "frmyyzzl", "frmyygj"},
+    {"btnkxxzm", "frmkxxzm", "", ""},   {"btnkljdc", "frmkljdc", "", ""},
+    {"btnbqdc", "frmbqdc", "", ""},     {"btngwdyb", "frmxyb", "", ""},
+    {"btnddp", "frmddp", "", ""},       {"btndhrz", "frmdhrz", "", ""},
+    {"btnzhlx", "frmzhlx", "英语", ""}, {"btnyweg", "frmyyzzl", "frmyygj", "英文儿歌"},
 };
 
 struct ReaderCategory {
@@ -43,8 +45,9 @@ EnglishMenu::EnglishMenu() : ActivityForm("frmyygj") {
   SetColor(0x000000);
   Table().On("btnExit", [this](const std::string&) { Close(); });
   for (const Opener& opener : Openers) {
-    Table().On(opener.command,
-               [this, opener](const std::string&) { OpenScreen(opener.form, opener.hint); });
+    Table().On(opener.command, [this, opener](const std::string&) {
+      OpenScreen(opener.form, opener.hint, opener.category);
+    });
   }
   for (const ReaderCategory& entry : ReaderCategories) {
     Table().On(entry.command,
@@ -63,10 +66,14 @@ void EnglishMenu::FormShow() {
   FocusMovie();
 }
 
-void EnglishMenu::OpenScreen(const std::string& form, const std::string& hint) {
+void EnglishMenu::OpenScreen(const std::string& form, const std::string& hint,
+                             const std::string& category) {
   platform::Form* screen = services::CreateScreen(form);
   if (!screen) return;
   if (!hint.empty()) guarded([&] { screen->SetHint(hint); });
+  if (auto* target = dynamic_cast<services::CategoryScreen*>(screen); target && !category.empty()) {
+    target->SetCategory(category);
+  }
   OpenForm(screen);
 }
 

@@ -17,7 +17,8 @@ class EnglishMenu : public services::ActivityForm {
  private:
   // Screens of other areas are made or found by name; one not written yet
   // opens nothing.
-  void OpenScreen(const std::string& form, const std::string& hint = {});
+  void OpenScreen(const std::string& form, const std::string& hint = {},
+                  const std::string& category = {});
   void OpenTextReader(const std::string& category);
 };
 
