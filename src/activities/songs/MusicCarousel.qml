@@ -98,7 +98,7 @@ Stage {
             model: [
                 { command: "chkzhong", folder: "CHsong", icon: "🏮", text: "中文儿歌" },
                 { command: "chkying", folder: "essong", icon: "🔤", text: "英文儿歌" },
-                { command: "chktong", folder: "TongYao", icon: "🎐", text: "童谣" }
+                { command: "chktong", folder: "TongYao", icon: "🧸", text: "童谣" }
             ]
             delegate: CommandButton {
                 readonly property bool chosen: stage.type === modelData.folder
@@ -121,16 +121,16 @@ Stage {
     }
 
     Column {
-        x: 576; y: 298
+        x: 576; y: 292
         spacing: 8
         CommandButton {
-            width: 184; height: 50; fontSize: 21
+            width: 184; height: 46; fontSize: 21
             icon: "🔁"; text: "再唱一遍"
             command: "btnplay"
             tint: "#ff8c42"
         }
         CommandButton {
-            width: 184; height: 50; fontSize: 21
+            width: 184; height: 46; fontSize: 21
             icon: stage.auto ? "🔄" : "⏸"
             text: stage.auto ? "连续播放" : "唱完停下"
             command: stage.auto ? "chkNotAuto" : "chkAuto"
@@ -138,7 +138,7 @@ Stage {
             onClicked: stage.auto = !stage.auto
         }
         CommandButton {
-            width: 184; height: 50; fontSize: 21
+            width: 184; height: 46; fontSize: 21
             icon: "📚"; text: "目录"
             command: "btnmulu"
             tint: "#9b6dd6"
@@ -146,7 +146,7 @@ Stage {
     }
 
     Text {
-        x: 576; y: 456
+        x: 576; y: 452
         width: 184
         horizontalAlignment: Text.AlignHCenter
         text: "双击画面可以放大"

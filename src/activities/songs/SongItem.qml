@@ -22,7 +22,8 @@ Stage {
         for (var i = 0; i < lines.length; ++i)
             widest = Math.max(widest, english ? lines[i].length * 0.55 : Array.from(lines[i]).length)
         var byWidth = Math.floor(600 / widest)
-        var byHeight = Math.floor(330 / Math.max(1, lines.length) / 1.5)
+        // Each line takes its text, a frame and the gap to the next.
+        var byHeight = Math.floor(310 / Math.max(1, lines.length) / 1.8)
         return Math.max(18, Math.min(40, byWidth, byHeight))
     }
 

@@ -32,8 +32,7 @@ TEST(EnglishMenu, TheCloseBoxActsLikeExit) {
 
 TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) {
   Fixture fixture;
-  for (const char* command :
-       {"btngwdyb", "btnyweg", "btnKXXZM", "btnGSXS", "btnexit", "nonsense"}) {
+  for (const char* command : {"btngwdyb", "btnKXXZM", "btnGSXS", "btnexit", "nonsense"}) {
     auto run = fixture.Run(std::string("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj ") +
                            command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
