@@ -31,6 +31,7 @@
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
 #include "activities/math/PerceptionOfQuantity.h"
+#include "activities/photocard/PhotoCard.h"
 #include "activities/pictures/CardBrowser.h"
 #include "activities/pictures/GuessingGame.h"
 #include "activities/pictures/PictureMenu.h"
@@ -127,7 +128,7 @@ const StartStep StartSteps[] = {
     {{{"frmKtrw", &Make<pictures::PictureMenu>}, {"frmdzg", &Make<chinese::TextReader>}}, {50}},
     {{{"frmjzw", &Make<puzzles::BrainTeasers>}, {"frmszj", &Make<chinese::ThreeCharacterClassic>}},
      {55}},
-    {{{"frmdtt", nullptr}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
+    {{{"frmdtt", &Make<photocard::PhotoCard>}, {"frmywtd", &Make<chinese::ChineseMenu>}}, {60}},
     {{{"frmyygj", &Make<english::EnglishMenu>}, {"frmbcgg", &Make<english::WordConsolidation>}},
      {65}},
     {{{"frmsxly", &Make<math::MathMenu>}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}},

@@ -16,6 +16,7 @@
 #include "frontend/qt/FormPeer.h"
 #include "frontend/qt/LazyPeer.h"
 #include "frontend/qt/MoviePlayer.h"
+#include "frontend/qt/PictureCheck.h"
 #include "platform/Application.h"
 
 namespace qt {
@@ -198,6 +199,14 @@ std::optional<std::string> DesktopBackend::PickPicture(const platform::PictureRe
                                               DialogFilter(request.filter));
   AfterEvent();
   if (file.isEmpty()) return std::nullopt;
+  // Only a picture that decodes and is not too large is taken; anything else
+  // is explained and changes nothing.
+  std::string problem = PictureProblem(file.toStdString());
+  if (!problem.empty()) {
+    platform::App().MessageBox(request.owner, problem, request.title,
+                               platform::MessageIcon::Warning);
+    return std::nullopt;
+  }
   return file.toStdString();
 }
 
