@@ -12,6 +12,7 @@
 #include "../ScriptCheck.h"
 #include "../TempAppDir.h"
 #include "QualitySupport.h"
+#include "activities/photocard/PhotoCard.h"
 #include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/IniFile.h"
@@ -231,7 +232,11 @@ TEST(Monkey, TheProgramKeepsItsProfileThroughThousandsOfSteps) {
   EXPECT_GE(run.result.settingsChecked, 5 * (run.result.restarts + 1))
       << "every entry was checked at every start";
   platform::IniFile ini(dir.Path() + "Data/self/Set.ini");
-  EXPECT_EQ(ini.ReadString("UserSet", "User_Name", ""), "小明");
+  // The photo card saves names the monkey typed (each write was checked at
+  // the next start); whatever it left reads back as the card keeps a name.
+  std::string name = ini.ReadString("UserSet", "User_Name", "");
+  EXPECT_EQ(photocard::Storable(name), name);
+  EXPECT_EQ(ini.ReadString("UserSet", "User_Age", "") == "6", name == "小明");
   EXPECT_EQ(ini.ReadString("Parent", "note", ""), "keep me");
 }
 
