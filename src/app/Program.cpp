@@ -15,6 +15,8 @@
 #include "activities/chinese/TextReader.h"
 #include "activities/chinese/ThreeCharacterClassic.h"
 #include "activities/chinese/TongueTwisters.h"
+#include "activities/crafts/CraftsMenu.h"
+#include "activities/crafts/HandicraftGuide.h"
 #include "activities/english/CompleteTheWord.h"
 #include "activities/english/EnglishMenu.h"
 #include "activities/english/KeyboardGame.h"
@@ -110,6 +112,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmzhlx", &MakeOnDemand<chinese::ComprehensiveQuiz>},
     {"frmldgz", &MakeOnDemand<math::PerceptionOfQuantity>},
     {"frmyyzzl", &MakeOnDemand<songs::MusicCarousel>},
+    {"frmyqzsg", &MakeOnDemand<crafts::HandicraftGuide>},
 };
 
 struct LongLivedForm {
@@ -133,7 +136,7 @@ const StartStep StartSteps[] = {
      {65}},
     {{{"frmsxly", &Make<math::MathMenu>}, {"frmktrw_lianxi", &Make<pictures::PicturePractice>}},
      {70}},
-    {{{"frmwsqqs", nullptr}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
+    {{{"frmwsqqs", &Make<crafts::CraftsMenu>}, {"frmktrwall", &Make<pictures::CardBrowser>}}, {75}},
     {{{"frmyzxly", &Make<puzzles::PuzzleMenu>}}, {80}},
     {{{"frm_PubForm", &Make<pictures::GuessingGame>}}, {83}},
     {{{"frmXGS_Prac", &Make<chinese::PoemPractice>}}, {86}},

@@ -143,6 +143,18 @@ TEST_F(PictureStepTest, DrawsACardForEachLineAndDropsOldOnes) {
   EXPECT_FALSE(dir.Exists("Data/picture/ktrw/小猫.png"));
 }
 
+// Things separated by blanks stand side by side on one card (a step picture).
+TEST_F(PictureStepTest, DrawsTwoThingsSideBySideOnOneCard) {
+  std::vector<std::string> cards;
+  for (const char* emoji : {"🐶", "🐶 🐱", "🐱 🐶"}) {
+    ASSERT_EQ(Draw(std::string("picture/a.png\t") + emoji + "\n").status, 0) << emoji;
+    cards.push_back(dir.Read("Data/picture/a.png"));
+    EXPECT_EQ(PngSize(cards.back()), std::make_pair(320, 320)) << emoji;
+  }
+  EXPECT_NE(cards[1], cards[0]);
+  EXPECT_NE(cards[2], cards[1]) << "the order of the things is kept";
+}
+
 TEST_F(PictureStepTest, RefusesWhatItCannotDraw) {
   const struct {
     std::string list;
@@ -153,6 +165,8 @@ TEST_F(PictureStepTest, RefusesWhatItCannotDraw) {
       {"picture/a.png\t🐶\npicture/a.png\t🐱\n", ":2: picture/a.png is drawn two ways"},
       {"picture/a.png\t🐶\npicture/b.png\tdraw:没有\n", ":2: no drawing is called \"没有\""},
       {"picture/pt/a.bmp\tdraw:白菜\n", ":1: a scene is made of emoji, not of a drawing"},
+      {"picture/b.jpg\t🐶 🐱 🐰 🐻\n", ":1: a card shows one to three things separated by blanks"},
+      {"picture/c.png\t🐶 \xEE\x80\x80\n", ":1: the emoji font has no glyph for"},
   };
   for (const auto& refusal : cases) {
     const auto run = Draw(refusal.list);

@@ -81,14 +81,27 @@ QImage DrawCard(const QString& emoji, const QString& seed) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
   DrawBackground(painter, Pastel(seed));
+  const QStringList things = CardThings(emoji);
   if (IsDrawing(emoji)) {
     DrawDrawing(painter, emoji, kCardSize);
-  } else {
+  } else if (things.size() <= 1) {
     painter.setFont(EmojiFont(kCardSize * 5 / 8));
     painter.drawText(QRect(0, 0, kCardSize, kCardSize), Qt::AlignCenter, emoji);
+  } else {
+    // Side by side, each in its own cell, so a step shows what it works with.
+    const int margin = 24;
+    const int cell = (kCardSize - 2 * margin) / static_cast<int>(things.size());
+    painter.setFont(EmojiFont(std::min(cell * 7 / 8, kCardSize / 2)));
+    for (int i = 0; i < things.size(); ++i) {
+      painter.drawText(QRect(margin + i * cell, 0, cell, kCardSize), Qt::AlignCenter, things[i]);
+    }
   }
   painter.end();
   return image;
+}
+
+QStringList CardThings(const QString& emoji) {
+  return emoji.split(' ', Qt::SkipEmptyParts);
 }
 
 namespace {

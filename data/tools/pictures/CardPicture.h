@@ -13,8 +13,10 @@ constexpr int kCardSize = 320;
 bool EmojiFontCovers(const QString& emoji);
 // The background colour is chosen from `seed` (the file's path), so a card
 // looks the same in every build. `emoji` may also be a drawing, "draw:NAME"
-// (DrawnPicture.h).
+// (DrawnPicture.h); one emoji fills the card; up to three separated by blanks
+// stand side by side.
 QImage DrawCard(const QString& emoji, const QString& seed);
+QStringList CardThings(const QString& emoji);
 
 // A puzzle picture "ROW|A|B|C|D": a row of things separated by blanks, "？"
 // where one is missing, over four answers lettered A to D (kPuzzleWidth x

@@ -128,7 +128,9 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
           Fail(where + "no drawing is called \"" + fields[1].mid(5) + "\" (see Drawings.inc)");
       } else {
         const QStringList parts =
-            IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : QStringList{fields[1]};
+            IsScene(fields[0]) ? pictures::SceneEmoji(fields[1]) : pictures::CardThings(fields[1]);
+        if (!IsScene(fields[0]) && (parts.isEmpty() || parts.size() > 3))
+          Fail(where + "a card shows one to three things separated by blanks: " + fields[1]);
         for (const QString& part : parts) {
           if (!pictures::EmojiFontCovers(part))
             Fail(where + "the emoji font has no glyph for \"" + part + "\"");
