@@ -16,6 +16,7 @@
 #include "activities/chinese/ThreeCharacterClassic.h"
 #include "activities/chinese/TongueTwisters.h"
 #include "activities/crafts/CraftsMenu.h"
+#include "activities/crafts/DoodleBoard.h"
 #include "activities/crafts/HandicraftGuide.h"
 #include "activities/english/CompleteTheWord.h"
 #include "activities/english/EnglishMenu.h"
@@ -113,6 +114,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmldgz", &MakeOnDemand<math::PerceptionOfQuantity>},
     {"frmyyzzl", &MakeOnDemand<songs::MusicCarousel>},
     {"frmyqzsg", &MakeOnDemand<crafts::HandicraftGuide>},
+    {"frmxsty", &MakeOnDemand<crafts::DoodleBoard>},
 };
 
 struct LongLivedForm {

@@ -128,7 +128,8 @@ void ScriptRunner::Execute(const Step& step) {
     }
   } else if (verb == "mouse") {
     platform::Control& control = FindControl(FindForm(f[1]), f[2]);
-    platform::App().DispatchMouse(control, {ActionOf(f[3]), number(4), number(5)});
+    platform::MouseEvent event{ActionOf(f[3]), number(4), number(5)};
+    if (!host_.Pointer(control, event)) platform::App().DispatchMouse(control, event);
   } else if (verb == "drag") {
     FindControl(FindForm(f[1]), f[2]).Drag(number(3), number(4));
   } else if (verb == "close") {

@@ -10,6 +10,7 @@
 
 namespace platform {
 class Control;
+struct MouseEvent;
 class Form;
 class Movie;
 }  // namespace platform
@@ -26,6 +27,14 @@ class ScriptHost {
   virtual bool Terminated() = 0;
   // A step is about to run (the desktop marks commands for its timings).
   virtual void Stepping(const Step& step) { (void)step; }
+  // A "mouse" step: true when the host gave it to the control as real input
+  // (which then reaches the program as a real one would); otherwise the step
+  // is dispatched to the model directly.
+  virtual bool Pointer(platform::Control& control, const platform::MouseEvent& event) {
+    (void)control;
+    (void)event;
+    return false;
+  }
 };
 
 class ScriptRunner {

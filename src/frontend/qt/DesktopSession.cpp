@@ -1,7 +1,10 @@
 #include "frontend/qt/DesktopSession.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include "frontend/headless/Script.h"
 #include "frontend/qt/DesktopBackend.h"
@@ -10,6 +13,8 @@
 #include "frontend/qt/Log.h"
 #include "frontend/qt/SchedulerDriver.h"
 #include "frontend/qt/ScreenShot.h"
+#include "frontend/qt/WidgetPeer.h"
+#include "platform/Control.h"
 
 namespace qt {
 
@@ -53,6 +58,30 @@ void DesktopSession::Shot(const std::string& file) {
 void DesktopSession::Stepping(const headless::Step& step) {
   const auto& fields = step.fields;
   if (fields.size() >= 3 && fields[0] == "cmd") MarkCommand(fields[1], fields[2]);
+}
+
+bool DesktopSession::Pointer(platform::Control& control, const platform::MouseEvent& event) {
+  using platform::MouseAction;
+  QWidget* widget = control.Kind() == platform::ControlKind::Movie ? WidgetOf(&control) : nullptr;
+  if (!widget || !widget->isVisible()) return false;
+  bool right = event.action == MouseAction::RightDown || event.action == MouseAction::RightUp;
+  Qt::MouseButton button = event.action == MouseAction::Move ? Qt::NoButton
+                           : right                           ? Qt::RightButton
+                                                             : Qt::LeftButton;
+  QEvent::Type type = QEvent::MouseMove;
+  if (event.action == MouseAction::Down || event.action == MouseAction::RightDown) {
+    type = QEvent::MouseButtonPress;
+    buttons_ |= button;
+  } else if (event.action == MouseAction::Up || event.action == MouseAction::RightUp) {
+    type = QEvent::MouseButtonRelease;
+    buttons_ &= ~Qt::MouseButtons(button);
+  } else if (event.action == MouseAction::DoubleClick) {
+    type = QEvent::MouseButtonDblClick;
+  }
+  QPointF at(event.x, event.y);
+  QMouseEvent mouse(type, at, widget->mapToGlobal(at), button, buttons_, Qt::NoModifier);
+  QApplication::sendEvent(widget, &mouse);
+  return true;
 }
 
 bool DesktopSession::Terminated() {

@@ -3,6 +3,8 @@
 // time. "wait" runs the event loop for that long while the clock follows real
 // time; queued answers go to the desktop's dialogs; "shot" saves a picture of
 // the screen.
+#include <QtCore/qnamespace.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,11 +29,15 @@ class DesktopSession : public headless::ScriptHost {
   void Shot(const std::string& file) override;
   bool Terminated() override;
   void Stepping(const headless::Step& step) override;
+  // A movie gets the step as a real pointer event, so the QML movie sees it
+  // (a drawing made by a script) after the message hook did.
+  bool Pointer(platform::Control& control, const platform::MouseEvent& event) override;
 
  private:
   DesktopBackend& backend_;
   headless::TranscriptWriter writer_;
   headless::ScriptRunner runner_;
+  Qt::MouseButtons buttons_;
 };
 
 }  // namespace qt
