@@ -3,6 +3,7 @@
 #include "app/WebLinks.h"
 #include "platform/Application.h"
 #include "platform/AudioLibrary.h"
+#include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "services/Screens.h"
@@ -18,19 +19,7 @@ using services::Shell;
 
 using platform::App;
 using platform::guarded;
-
-std::string UrlForm(const std::string& path) {
-  std::string result;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == ':' && i + 1 < path.size() && path[i + 1] == '\\') {
-      result += "|/";
-      ++i;
-    } else {
-      result += path[i] == '\\' ? '/' : path[i];
-    }
-  }
-  return result;
-}
+using platform::UrlForm;
 
 MainMenu::MainMenu() : ActivityForm("frmMain") {
   SetCaption("青禾书童");

@@ -7,9 +7,6 @@
 
 namespace app {
 
-// A path in URL form: ":\" becomes "|/", every other "\" becomes "/".
-std::string UrlForm(const std::string& path);
-
 class MainMenu : public services::ActivityForm {
  public:
   MainMenu();

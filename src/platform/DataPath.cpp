@@ -152,4 +152,17 @@ void ForgetDirectoryCache() {
   Cache().clear();
 }
 
+std::string UrlForm(const std::string& path) {
+  std::string result;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == ':' && i + 1 < path.size() && path[i + 1] == '\\') {
+      result += "|/";
+      ++i;
+    } else {
+      result += path[i] == '\\' ? '/' : path[i];
+    }
+  }
+  return result;
+}
+
 }  // namespace platform

@@ -12,6 +12,9 @@ namespace platform {
 // A program path that would climb out of the application directory gives an
 // empty result. Other absolute paths (a photo the user chose) pass unchanged.
 std::string ResolvePath(const std::string& path);
+// A path in the form movies take it: ":\" becomes "|/", every other "\"
+// becomes "/".
+std::string UrlForm(const std::string& path);
 bool FileExists(const std::string& path);
 // Application directory + relative path, resolved.
 std::string DataPath(const std::string& relative);

@@ -60,4 +60,22 @@ TEST_F(DataPathTest, TranscriptPathsAreRelativeWithSlashes) {
   EXPECT_EQ(platform::RelativeToAppDir(AppDir() + "\\Data\\self\\Set.ini"), "Data/self/Set.ini");
 }
 
+// Movies take paths the way a browser took file names: the drive's ":\"
+// is "|/" and every backslash a slash; a colon elsewhere stays.
+TEST(UrlFormTest, DriveColonsAndBackslashesBecomeTheMovieForm) {
+  struct Case {
+    const char* path;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"C:\\qinghe\\Data\\self\\a.png", "C|/qinghe/Data/self/a.png"},
+      {"/home/child/Data/self/a.png", "/home/child/Data/self/a.png"},
+      {"Data\\picture\\ktrw\\1.jpg", "Data/picture/ktrw/1.jpg"},
+      {"a:b\\c", "a:b/c"},
+      {"D:", "D:"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::UrlForm(c.path), c.url) << c.path;
+}
+
 }  // namespace

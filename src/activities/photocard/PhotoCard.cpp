@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Application.h"
+#include "platform/DataPath.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/TextEncoding.h"
@@ -14,6 +15,7 @@ namespace photocard {
 
 using platform::App;
 using platform::guarded;
+using platform::UrlForm;
 using services::Shell;
 
 namespace {
@@ -45,20 +47,6 @@ const Slot Slots[] = {
     {"btnself2", "User_Picture_self2", "strb", &services::ShellState::UserPictureSelf2},
     {"btnself3", "User_Picture_self3", "strc", &services::ShellState::UserPictureSelf3},
 };
-
-// ":\" becomes "|/", every other "\" becomes "/".
-std::string UrlForm(const std::string& path) {
-  std::string result;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == ':' && i + 1 < path.size() && path[i + 1] == '\\') {
-      result += "|/";
-      ++i;
-    } else {
-      result += path[i] == '\\' ? '/' : path[i];
-    }
-  }
-  return result;
-}
 
 std::size_t CharLength(unsigned char lead) {
   if (lead < 0x80) return 1;
