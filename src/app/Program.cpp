@@ -23,6 +23,7 @@
 #include "activities/english/KeyboardGame.h"
 #include "activities/english/LettersMenu.h"
 #include "activities/english/ListeningGame.h"
+#include "activities/english/PhoneticSymbols.h"
 #include "activities/english/PracticeChooser.h"
 #include "activities/english/SeatTheWord.h"
 #include "activities/english/WordCards.h"
@@ -108,6 +109,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmbqdc", &MakeOnDemand<english::CompleteTheWord>},
     {"frmddp", &MakeOnDemand<english::WordMatching>},
     {"frmdhrz", &MakeOnDemand<english::SeatTheWord>},
+    {"frmxyb", &MakeOnDemand<english::PhoneticSymbols>},
     {"frmxhz", &MakeOnDemand<chinese::LearnCharacters>},
     {"frmhanzilianxi", &MakeOnDemand<chinese::CharacterPractice>},
     {"frmzhlx", &MakeOnDemand<chinese::ComprehensiveQuiz>},

@@ -98,4 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Fixture{"Base64", "@key base64", {"小狗", "小猫", kLong}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A file only movies read may hold what code page 936 cannot: IPA symbols
+// stay as they are in a UTF-8 file, while a code page 936 table refuses them.
+TEST(Utf8Table, KeepsEveryValueAsItStandsAndOthersRefuseWhatCodePage936Lacks) {
+  scriptcheck::TempAppDir dir;
+  const std::string rows = "Symbol\tWord\t(Emoji)\nθ\tthree\t3️⃣\nʒ\t<treasure & \"gold\">\t💎\n";
+  dir.Write("content/u.tsv", "@key plain\n@encoding utf-8\n" + rows);
+  dir.Write("content/g.tsv", "@key plain\n" + rows);
+  const auto xml = dir.Root() / "Data/XML/u.xml";
+  content::BuildTable({(dir.Root() / "content/u.tsv").string(), xml.string(), "", "", ""});
+  const auto bytes = dir.Read("Data/XML/u.xml");
+  EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+  EXPECT_NE(bytes.find("Symbol=\"θ\""), std::string::npos);
+  EXPECT_EQ(bytes.find("Emoji"), std::string::npos);
+  services::XmlDocument document;
+  ASSERT_TRUE(document.LoadFile(xml.string()));
+  std::vector<std::string> words;
+  for (pugi::xml_node node : document.Root().children("list")) {
+    words.push_back(node.attribute("Word").value());
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"three", "<treasure & \"gold\">"}));
+  EXPECT_THROW(content::BuildTable({(dir.Root() / "content/g.tsv").string(),
+                                    (dir.Root() / "Data/XML/g.xml").string(), "", "", ""}),
+               std::exception);
+  EXPECT_FALSE(dir.Exists("Data/XML/g.xml"));
+}
+
 }  // namespace

@@ -138,6 +138,8 @@ class Parser {
       if (table_.key != KeyCoding::None)
         throw TableError(table_.Where(number) + "the key is declared twice");
       table_.key = words[1] == "plain" ? KeyCoding::Plain : KeyCoding::Base64;
+    } else if (name == "@encoding" && arguments == 1 && words[1] == "utf-8") {
+      table_.utf8 = true;
     } else if (name == "@speak" && (arguments == 3 || arguments == 4)) {
       table_.speech.push_back(
           {number, words[1], words[2], words[3], words[arguments == 4 ? 4 : 3]});
@@ -156,7 +158,7 @@ class Parser {
     } else {
       throw TableError(
           table_.Where(number) + "unknown directive \"" + line +
-          "\" (known: @key plain|base64, @speak FOLDER VOICE NAME [TEXT], "
+          "\" (known: @key plain|base64, @encoding utf-8, @speak FOLDER VOICE NAME [TEXT], "
           "@picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
           "@photo FOLDER NAME EMOJI, @movie FOLDER TEMPLATE [NAME], @groups SIZE COLUMN)");
     }

@@ -4,6 +4,7 @@
 //   # a comment line
 //   @key plain                          the first column is the key, stored as it stands
 //   @key base64                         ... or Base64-encoded like the detail columns
+//   @encoding utf-8                     a file only movies read: UTF-8, every value plain
 //   @speak FOLDER VOICE NAME [TEXT]     speak column TEXT (default NAME) of every row
 //                                       into FOLDER/<NAME>.mp3 with an espeak-ng voice
 //   @picture FOLDER NAME EMOJI          draw the emoji of every row into FOLDER/<NAME>.png;
@@ -77,6 +78,9 @@ struct Row {
 struct Table {
   std::string file;
   KeyCoding key = KeyCoding::None;
+  // A file only movies read may hold what code page 936 cannot (IPA symbols):
+  // UTF-8 with every value as it stands.
+  bool utf8 = false;
   std::vector<Column> columns;
   std::vector<Row> rows;
   std::vector<SpeechRule> speech;

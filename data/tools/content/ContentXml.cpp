@@ -11,6 +11,7 @@ namespace {
 
 std::string AttributeValue(const Table& table, const Row& row, std::size_t column) {
   const auto& value = row.cells[column];
+  if (table.utf8) return value;
   std::string gbk;
   if (!platform::Utf8ToGbk(value, gbk))
     throw TableError(table.Where(row.line, table.columns[column].name) + "\"" + value +
@@ -32,7 +33,7 @@ std::string BuildContentXml(const Table& table) {
   pugi::xml_document document;
   auto declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "gb2312";
+  declaration.append_attribute("encoding") = table.utf8 ? "utf-8" : "gb2312";
   auto root = document.append_child("data");
   for (const auto& row : table.rows) {
     auto record = root.append_child("list");
@@ -46,13 +47,40 @@ std::string BuildContentXml(const Table& table) {
   // survive in the attribute as the program's lookups by encoded key expect.
   std::ostringstream utf8;
   document.save(utf8, "  ", pugi::format_default, pugi::encoding_utf8);
+  if (table.utf8) return utf8.str();
   std::string gbk;
   if (!platform::Utf8ToGbk(utf8.str(), gbk))
     throw TableError(table.Where(0) + "the file cannot be written in code page 936");
   return gbk;
 }
 
+namespace {
+
+// A UTF-8 file holds every value as it stands, record by record.
+void VerifyUtf8Xml(const Table& table, const std::string& xmlPath) {
+  services::XmlDocument document;
+  if (!document.LoadFile(xmlPath))
+    throw TableError(table.Where(0) + "the built file does not load");
+  auto record = document.Root().children("list").begin();
+  const auto end = document.Root().children("list").end();
+  for (const auto& row : table.rows) {
+    if (record == end) throw TableError(table.Where(row.line) + "the built file lacks this record");
+    for (std::size_t column = 0; column < table.columns.size(); ++column) {
+      if (!table.columns[column].written) continue;
+      const auto& name = table.columns[column].name;
+      const std::string value = record->attribute(name.c_str()).value();
+      if (value != row.cells[column])
+        throw TableError(table.Where(row.line, name) + "reads back as " + Describe(value));
+    }
+    ++record;
+  }
+  if (record != end) throw TableError(table.Where(0) + "the built file has more records");
+}
+
+}  // namespace
+
 void VerifyContentXml(const Table& table, const std::string& xmlPath) {
+  if (table.utf8) return VerifyUtf8Xml(table, xmlPath);
   const auto& key = table.columns.front().name;
   const auto keys = table.key == KeyCoding::Plain ? services::LoadPlainList(xmlPath, "list", key)
                                                   : services::LoadDecodedList(xmlPath, "list", key);

@@ -30,9 +30,9 @@ TEST(EnglishMenu, TheCloseBoxActsLikeExit) {
   EXPECT_EQ(Count(run, "20|frmMain|bounds|*"), 2) << "parked, then back";
 }
 
-TEST(EnglishMenu, OpenersOfScreensStillToComeAndUnknownWordsLeaveTheMenuAsItIs) {
+TEST(EnglishMenu, WordsInAnotherCaseAndUnknownWordsLeaveTheMenuAsItIs) {
   Fixture fixture;
-  for (const char* command : {"btngwdyb", "btnKXXZM", "btnGSXS", "btnexit", "nonsense"}) {
+  for (const char* command : {"btnKXXZM", "btnGSXS", "btnexit", "nonsense"}) {
     auto run = fixture.Run(std::string("start\ncmd frmMain btnYYGJ\nwait 20\ncmd frmyygj ") +
                            command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
@@ -192,7 +192,8 @@ TEST(EnglishMenu, EveryWordScreenOpensFromTheMenuAndParksIt) {
   const std::pair<const char*, const char*> screens[] = {{"btnkljdc", "frmkljdc"},
                                                          {"btnbqdc", "frmbqdc"},
                                                          {"btnddp", "frmddp"},
-                                                         {"btndhrz", "frmdhrz"}};
+                                                         {"btndhrz", "frmdhrz"},
+                                                         {"btngwdyb", "frmxyb"}};
   for (const auto& [command, form] : screens) {
     auto run = fixture.Run(
         std::string("start\ncmd frmMain btnYYGJ\nwait 20\nanswer cancel\ncmd frmyygj ") + command +
