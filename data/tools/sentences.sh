@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One recording of all example sentences of a word table, in row order:
 #
-#   sentences.sh TABLE OUT           speak, join and encode OUT (mp3 bytes);
+#   sentences.sh TABLE OUT           speak, join and encode OUT (FLAC bytes);
 #                                    refuse when a row's snd_juzi does not
 #                                    hold the measured place of its sentence
 #   sentences.sh --print TABLE OUT   the same, printing "word<TAB>m:ss.s,m:ss.s"
@@ -11,7 +11,9 @@
 # Each sentence is spoken by espeak-ng (en-us) and framed by a short silence;
 # a row's place starts in the silence before its sentence and ends in the
 # silence after it, both written to a tenth of a second, so a player cut at
-# those times gets the whole sentence and nothing of its neighbours.
+# those times gets the whole sentence and nothing of its neighbours. The
+# recording is FLAC: a player finds any place in it at once (an mp3 is found
+# only by decoding up to the place), and its times are exact.
 set -euo pipefail
 
 print=0
@@ -24,9 +26,9 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 table=$1 out=$2
-for tool in espeak-ng sox lame; do
+for tool in espeak-ng sox; do
   command -v "$tool" >/dev/null || {
-    echo "sentences.sh: needs $tool: apt-get install espeak-ng sox lame" >&2
+    echo "sentences.sh: needs $tool: apt-get install espeak-ng sox" >&2
     exit 1
   }
 done
@@ -71,7 +73,6 @@ while IFS=$'\t' read -r word sentence place; do
 done <"$work/rows"
 [ $bad = 0 ] || exit 1
 
-sox "${parts[@]}" "$work/all.wav"
-lame --quiet -b 64 "$work/all.wav" "$work/all.mp3"
+sox "${parts[@]}" -t flac "$work/all.flac"
 mkdir -p "$(dirname "$out")"
-if ! cmp -s "$work/all.mp3" "$out"; then cp "$work/all.mp3" "$out"; fi
+if ! cmp -s "$work/all.flac" "$out"; then cp "$work/all.flac" "$out"; fi

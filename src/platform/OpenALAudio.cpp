@@ -19,6 +19,16 @@ std::int64_t WallClock() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Longer recordings that find any frame at once are read piece by piece.
+constexpr double kPiecewiseAboveSeconds = 60;
+constexpr int kPieces = 4;
+constexpr int kPiecesPerSecond = 4;
+constexpr int kFeedMilliseconds = 100;
+
+ALenum FormatOf(const SoundInfo& info) {
+  return info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
 ALint StateOf(ALuint source) {
   ALint state = AL_INITIAL;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -34,6 +44,9 @@ OpenALAudio::~OpenALAudio() {
     alSourceStop(entry.second.source);
     alDeleteSources(1, &entry.second.source);
     alDeleteBuffers(1, &entry.second.buffer);
+    if (auto& pieces = entry.second.pieces) {
+      alDeleteBuffers(static_cast<ALsizei>(pieces->buffers.size()), pieces->buffers.data());
+    }
   }
   if (context_) {
     alcMakeContextCurrent(nullptr);
@@ -100,11 +113,10 @@ std::int64_t OpenALAudio::UntilSilent() {
     if (StateOf(source) != AL_PLAYING) continue;
     ALint looping = AL_FALSE;
     alGetSourcei(source, AL_LOOPING, &looping);
-    if (looping) return -1;
-    ALint offset = 0;
-    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    if (looping || (entry.second.pieces && (entry.second.flags & kAudioLoop))) return -1;
     const SoundInfo& info = entry.second.info;
-    if (info.rate <= 0) continue;
+    if (info.rate <= 0 || info.BlockAlign() <= 0) continue;
+    auto offset = static_cast<std::int64_t>(Position(entry.second)) / info.BlockAlign();
     longest = std::max<std::int64_t>(longest, (info.frames - offset) * 1000 / info.rate + 1);
   }
   return longest;
@@ -144,6 +156,11 @@ std::uint32_t OpenALAudio::StreamCreateFile(const std::string& utf8Path, std::ui
     error_ = kAudioErrorFileOpen;
     return 0;
   }
+  SoundInfo probe;
+  if (ProbeSoundFile(path, probe) && probe.seekable && probe.channels <= 2 &&
+      probe.frames > kPiecewiseAboveSeconds * probe.rate) {
+    return CreatePiecewise(path, probe);
+  }
   Stream stream;
   std::vector<std::int16_t> samples;
   if (!DecodeSoundFile(path, stream.info, samples) || stream.info.channels > 2) {
@@ -152,9 +169,8 @@ std::uint32_t OpenALAudio::StreamCreateFile(const std::string& utf8Path, std::ui
   }
   alGetError();
   alGenBuffers(1, &stream.buffer);
-  alBufferData(stream.buffer, stream.info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-               samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
-               stream.info.rate);
+  alBufferData(stream.buffer, FormatOf(stream.info), samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream.info.rate);
   alGenSources(1, &stream.source);
   alSourcei(stream.source, AL_BUFFER, static_cast<ALint>(stream.buffer));
   if (alGetError() != AL_NO_ERROR) {
@@ -175,6 +191,20 @@ bool OpenALAudio::ChannelPlay(std::uint32_t handle, bool restart) {
   if (!stream) return false;
   alGetError();
   ALint state = StateOf(stream->source);
+  if (stream->pieces) {
+    if (state == AL_PLAYING && !restart) return Succeed();
+    if (restart || (state == AL_STOPPED && stream->pieces->ended)) {
+      if (!Refill(*stream, 0)) return Fail(kAudioErrorUnknown);
+    } else if (state == AL_STOPPED) {
+      Feed();
+    }
+    Wake();
+    alSourcePlay(stream->source);
+    bool played = alGetError() == AL_NO_ERROR;
+    FeedLater();
+    Rest();
+    return played ? Succeed() : Fail(kAudioErrorUnknown);
+  }
   if (restart) {
     alSourceRewind(stream->source);
     stream->startAt = 0;
@@ -206,6 +236,9 @@ bool OpenALAudio::StreamFree(std::uint32_t handle) {
   alSourceStop(stream->source);
   alDeleteSources(1, &stream->source);
   alDeleteBuffers(1, &stream->buffer);
+  if (auto& pieces = stream->pieces) {
+    alDeleteBuffers(static_cast<ALsizei>(pieces->buffers.size()), pieces->buffers.data());
+  }
   streams_.erase(handle);
   Rest();
   return Succeed();
@@ -217,7 +250,10 @@ std::uint32_t OpenALAudio::ChannelFlags(std::uint32_t handle, std::uint32_t flag
   Stream* stream = Find(handle);
   if (!stream) return kAudioFlagsFailed;
   stream->flags = (stream->flags & ~mask) | (flags & mask);
-  alSourcei(stream->source, AL_LOOPING, (stream->flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+  // A piecewise stream loops by reading its start again after its end.
+  if (!stream->pieces) {
+    alSourcei(stream->source, AL_LOOPING, (stream->flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+  }
   Rest();
   return stream->flags;
 }
@@ -243,6 +279,13 @@ bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t positio
   if (frame >= static_cast<std::uint64_t>(stream->info.frames)) return Fail(kAudioErrorPosition);
   alGetError();
   ALint state = StateOf(stream->source);
+  if (stream->pieces) {
+    if (!Refill(*stream, static_cast<std::int64_t>(frame))) return Fail(kAudioErrorUnknown);
+    if (state == AL_PLAYING) alSourcePlay(stream->source);
+    bool moved = alGetError() == AL_NO_ERROR;
+    Rest();
+    return moved ? Succeed() : Fail(kAudioErrorUnknown);
+  }
   if (state == AL_STOPPED) {
     alSourceRewind(stream->source);
     state = AL_INITIAL;
@@ -255,6 +298,20 @@ bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t positio
 }
 
 std::uint64_t OpenALAudio::Position(Stream& stream) {
+  if (stream.pieces) {
+    const Piecewise& pieces = *stream.pieces;
+    const auto align = static_cast<std::uint64_t>(stream.info.BlockAlign());
+    ALint state = StateOf(stream.source);
+    if (state == AL_STOPPED && pieces.ended) {
+      return static_cast<std::uint64_t>(stream.info.frames) * align;
+    }
+    if (state == AL_INITIAL || pieces.queued.empty()) return stream.startAt;
+    ALint offset = 0;
+    if (state != AL_STOPPED) alGetSourcei(stream.source, AL_SAMPLE_OFFSET, &offset);
+    std::int64_t frame = pieces.queued.front().first + offset;
+    if (stream.info.frames > 0) frame %= stream.info.frames;
+    return static_cast<std::uint64_t>(frame) * align;
+  }
   switch (StateOf(stream.source)) {
     case AL_INITIAL:
       return stream.startAt;
@@ -278,6 +335,112 @@ std::uint64_t OpenALAudio::ChannelGetPosition(std::uint32_t handle, int mode) {
     return kAudioPositionFailed;
   }
   return Position(*stream);
+}
+
+std::uint32_t OpenALAudio::CreatePiecewise(const std::string& path, const SoundInfo& probe) {
+  Stream stream;
+  stream.pieces = std::make_shared<Piecewise>();
+  Piecewise& pieces = *stream.pieces;
+  if (!pieces.reader.Open(path, stream.info) || stream.info.frames != probe.frames) {
+    error_ = kAudioErrorFormat;
+    return 0;
+  }
+  alGetError();
+  pieces.buffers.resize(kPieces);
+  alGenBuffers(kPieces, pieces.buffers.data());
+  alGenSources(1, &stream.source);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteSources(1, &stream.source);
+    alDeleteBuffers(kPieces, pieces.buffers.data());
+    error_ = kAudioErrorUnknown;
+    return 0;
+  }
+  std::uint32_t handle = nextHandle_++;
+  Stream& added = streams_.emplace(handle, std::move(stream)).first->second;
+  if (!Refill(added, 0)) {
+    StreamFree(handle);
+    error_ = kAudioErrorFormat;
+    return 0;
+  }
+  error_ = kAudioOk;
+  return handle;
+}
+
+bool OpenALAudio::Refill(Stream& stream, std::int64_t frame) {
+  Piecewise& pieces = *stream.pieces;
+  alSourceStop(stream.source);
+  alSourcei(stream.source, AL_BUFFER, 0);
+  pieces.queued.clear();
+  pieces.ended = false;
+  if (!pieces.reader.Seek(frame)) return false;
+  pieces.nextFrame = frame;
+  for (unsigned buffer : pieces.buffers) {
+    if (!QueuePiece(stream, buffer)) break;
+  }
+  alSourceRewind(stream.source);
+  stream.startAt =
+      static_cast<std::uint64_t>(frame) * static_cast<std::uint64_t>(stream.info.BlockAlign());
+  return !pieces.queued.empty();
+}
+
+bool OpenALAudio::QueuePiece(Stream& stream, unsigned buffer) {
+  Piecewise& pieces = *stream.pieces;
+  const std::int64_t length = std::max(1, stream.info.rate / kPiecesPerSecond);
+  std::vector<std::int16_t> samples;
+  std::int64_t read = pieces.reader.Read(samples, length);
+  if (read == 0 && (stream.flags & kAudioLoop) && pieces.nextFrame > 0 && pieces.reader.Seek(0)) {
+    pieces.nextFrame = 0;
+    read = pieces.reader.Read(samples, length);
+  }
+  if (read <= 0) {
+    pieces.ended = true;
+    return false;
+  }
+  alBufferData(buffer, FormatOf(stream.info), samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream.info.rate);
+  alSourceQueueBuffers(stream.source, 1, &buffer);
+  pieces.queued.emplace_back(pieces.nextFrame, buffer);
+  pieces.nextFrame += read;
+  return true;
+}
+
+void OpenALAudio::Feed() {
+  for (auto& entry : streams_) {
+    Stream& stream = entry.second;
+    if (!stream.pieces) continue;
+    Piecewise& pieces = *stream.pieces;
+    ALint state = StateOf(stream.source);
+    bool starved = state == AL_STOPPED && !pieces.ended;
+    if (state != AL_PLAYING && !starved) continue;
+    ALint processed = 0;
+    alGetSourcei(stream.source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !pieces.queued.empty(); --processed) {
+      ALuint buffer = pieces.queued.front().second;
+      alSourceUnqueueBuffers(stream.source, 1, &buffer);
+      pieces.queued.pop_front();
+      if (!pieces.ended) QueuePiece(stream, buffer);
+    }
+    if (starved && !pieces.queued.empty()) alSourcePlay(stream.source);
+  }
+}
+
+// While a piecewise stream plays, the next pieces are read every tenth of a
+// second, a second ahead of what is heard.
+void OpenALAudio::FeedLater() {
+  if (feeding_ || !later_) return;
+  feeding_ = true;
+  std::weak_ptr<std::uint64_t> alive = restCheck_;
+  later_(kFeedMilliseconds, [this, alive] {
+    if (!alive.lock()) return;
+    feeding_ = false;
+    Feed();
+    for (auto& entry : streams_) {
+      if (entry.second.pieces && StateOf(entry.second.source) == AL_PLAYING) {
+        FeedLater();
+        return;
+      }
+    }
+  });
 }
 
 int OpenALAudio::ErrorGetCode() {

@@ -2,17 +2,22 @@
 // The engine that sounds: OpenAL Soft plays, libsndfile decodes (mp3, wav and
 // more, by content). A stream decodes its whole file when it is created; it
 // is one OpenAL source on one buffer, so positions are bytes of that 16-bit
-// PCM. "Stop" pauses the source, so a later play without restart resumes it.
-// With no sound device the engine goes on silently, its positions following
-// the wall clock. While nothing plays the device is paused, so it does not
-// mix silence for hours; the next sound resumes it.
+// PCM. A long recording that finds any frame at once (wav, flac) is read
+// piece by piece instead, a second ahead of the player, so a stretch from
+// its middle starts as fast as one from its start. "Stop" pauses the source, so a later play
+// without restart resumes it. With no sound device the engine goes on silently, its positions
+// following the wall clock. While nothing plays the device is paused, so it does not mix silence
+// for hours; the next sound resumes it.
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/AudioLibrary.h"
 #include "platform/ClockAudio.h"
@@ -55,6 +60,15 @@ class OpenALAudio : public AudioLibrary {
   void Rest();
 
  private:
+  // A long recording read piece by piece: its buffers queued on the source
+  // in order, each with the frame it starts at, and the next frame to read.
+  struct Piecewise {
+    SoundReader reader;
+    std::vector<unsigned> buffers;
+    std::deque<std::pair<std::int64_t, unsigned>> queued;
+    std::int64_t nextFrame = 0;
+    bool ended = false;
+  };
   struct Stream {
     SoundInfo info;
     unsigned source = 0;
@@ -63,6 +77,7 @@ class OpenALAudio : public AudioLibrary {
     // Where a source that has not started yet will start: OpenAL keeps such
     // an offset to itself until the source plays.
     std::uint64_t startAt = 0;
+    std::shared_ptr<Piecewise> pieces;
   };
   // Opens the output the first time it is needed.
   void Open(std::uint32_t frequency);
@@ -73,6 +88,14 @@ class OpenALAudio : public AudioLibrary {
   void Wake();
   // Milliseconds until every sound now playing has ended; -1 while one loops.
   std::int64_t UntilSilent();
+  std::uint32_t CreatePiecewise(const std::string& path, const SoundInfo& info);
+  // Empties the queue and fills it again from `frame`; the source is then initial.
+  bool Refill(Stream& stream, std::int64_t frame);
+  // Queues the next piece into `buffer`; false at the end of a stream that does not loop.
+  bool QueuePiece(Stream& stream, unsigned buffer);
+  // Puts pieces played back with new ones behind them, in every piecewise stream.
+  void Feed();
+  void FeedLater();
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
@@ -84,6 +107,7 @@ class OpenALAudio : public AudioLibrary {
   void (*pauseDevice_)(ALCdevice*) = nullptr;
   void (*resumeDevice_)(ALCdevice*) = nullptr;
   bool paused_ = false;
+  bool feeding_ = false;
   Later later_;
   // Checks asked for earlier are stale once a newer one is asked for, and
   // void once the engine is gone.

@@ -37,6 +37,7 @@ SoundHandle Open(const std::string& path, SoundInfo& info) {
   info.rate = format.samplerate;
   info.channels = format.channels;
   info.frames = format.frames > 0 ? format.frames : 0;
+  info.seekable = (format.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG && format.seekable;
   return file;
 }
 
@@ -60,6 +61,34 @@ bool DecodeSoundFile(const std::string& path, SoundInfo& info, std::vector<std::
   }
   info.frames = static_cast<std::int64_t>(samples.size()) / info.channels;
   return info.frames > 0;
+}
+
+struct SoundReader::File {
+  SoundHandle handle;
+};
+
+SoundReader::SoundReader() = default;
+SoundReader::~SoundReader() = default;
+
+bool SoundReader::Open(const std::string& path, SoundInfo& info) {
+  SoundHandle handle = platform::Open(path, info);
+  if (!handle) return false;
+  file_ = std::make_unique<File>(File{std::move(handle)});
+  channels_ = info.channels;
+  return true;
+}
+
+bool SoundReader::Seek(std::int64_t frame) {
+  return file_ && sf_seek(file_->handle.get(), frame, SEEK_SET) == frame;
+}
+
+std::int64_t SoundReader::Read(std::vector<std::int16_t>& samples, std::int64_t frames) {
+  samples.resize(static_cast<std::size_t>(frames * channels_));
+  if (!file_ || frames <= 0) return 0;
+  sf_count_t read = sf_readf_short(file_->handle.get(), samples.data(), frames);
+  if (read < 0) read = 0;
+  samples.resize(static_cast<std::size_t>(read * channels_));
+  return read;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -162,6 +164,79 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
   ASSERT_TRUE(audio.StreamFree(h));
   EXPECT_TRUE(audio.DevicePaused());
   platform::App().SetAppDir("./");
+}
+
+// A FLAC recording of `seconds` at 8 kHz: a tone, so every piece holds sound.
+bool WriteLongRecording(const std::string& path, int seconds) {
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 1;
+  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file) return false;
+  std::vector<short> second(8000);
+  for (std::size_t i = 0; i < second.size(); ++i) {
+    second[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.2));
+  }
+  for (int s = 0; s < seconds; ++s) sf_writef_short(file, second.data(), 8000);
+  sf_close(file);
+  return true;
+}
+
+// A long FLAC recording is read piece by piece: it starts at once at a place
+// far into it, keeps playing past the first pieces while the engine is fed,
+// pauses and resumes there, and ends at its end.
+TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  std::string flac = (dir.Root() / "Data/self/sten.dat").string();
+  ASSERT_TRUE(WriteLongRecording(flac, 75));
+  platform::OpenALAudio audio;
+  std::vector<std::function<void()>> later;
+  audio.SetLater([&](int, std::function<void()> call) { later.push_back(std::move(call)); });
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  std::uint32_t h = audio.StreamCreateFile(flac, platform::kAudioUnicode);
+  ASSERT_GE(h, 45u);
+  EXPECT_EQ(audio.ChannelSeconds2Bytes(h, 75.0), 75u * 8000 * 2);
+  EXPECT_FALSE(
+      audio.ChannelSetPosition(h, audio.ChannelSeconds2Bytes(h, 75.0), kAudioPositionBytes));
+  EXPECT_EQ(audio.ErrorGetCode(), platform::kAudioErrorPosition);
+
+  const std::uint64_t place = audio.ChannelSeconds2Bytes(h, 70.0);
+  ASSERT_TRUE(audio.ChannelSetPosition(h, place, kAudioPositionBytes));
+  EXPECT_EQ(audio.ChannelGetPosition(h, kAudioPositionBytes), place);
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  EXPECT_GE(audio.ChannelGetPosition(h, kAudioPositionBytes), place);
+  ASSERT_FALSE(later.empty()) << "the engine asks to be fed";
+
+  // Past the second read at the start: only the feeding brings it there.
+  const std::uint64_t beyond = audio.ChannelSeconds2Bytes(h, 71.3);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+  while (audio.ChannelGetPosition(h, kAudioPositionBytes) < beyond &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto calls = std::move(later);
+    later.clear();
+    for (auto& call : calls) call();
+  }
+  std::uint64_t reached = audio.ChannelGetPosition(h, kAudioPositionBytes);
+  EXPECT_GE(reached, beyond);
+  EXPECT_LT(reached, audio.ChannelSeconds2Bytes(h, 73.0));
+
+  ASSERT_TRUE(audio.ChannelStop(h));
+  std::uint64_t stopped = audio.ChannelGetPosition(h, kAudioPositionBytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(15));
+  EXPECT_EQ(audio.ChannelGetPosition(h, kAudioPositionBytes), stopped) << "stop is a pause";
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  EXPECT_GE(audio.ChannelGetPosition(h, kAudioPositionBytes), stopped) << "resumed there";
+
+  ASSERT_TRUE(audio.ChannelPlay(h, true));
+  EXPECT_LT(audio.ChannelGetPosition(h, kAudioPositionBytes), audio.ChannelSeconds2Bytes(h, 1.0))
+      << "a restart begins again";
+  EXPECT_TRUE(audio.StreamFree(h));
+  EXPECT_FALSE(audio.ChannelPlay(h, false));
+  for (auto& call : later) call();  // feeding after the free touches nothing
 }
 
 }  // namespace
