@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotUtf8", "@key plain\n" + kHeader + "\xD0\xA1\xB9\xB7\tdog\tx\ty\n",
                 ":3: the line is not UTF-8"},
         Refusal{"UnknownDirective", "@key plain\n@sound x\n" + kHeader + kDog,
-                ":2: unknown directive \"@sound x\" (known: @key plain|base64, @speak FOLDER "
-                "VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME EMOJIS, "
+                ":2: unknown directive \"@sound x\" (known: @key plain|base64, @encoding utf-8, "
+                "@speak FOLDER VOICE NAME [TEXT], @picture FOLDER NAME EMOJI, @scene FOLDER NAME "
+                "EMOJIS, "
                 "@photo FOLDER NAME EMOJI, @movie FOLDER TEMPLATE [NAME], @groups SIZE COLUMN)"},
         // Four-way questions on groups of five: in the second group "m" has
         // only two rows of another sound beside it.

@@ -187,4 +187,17 @@ TEST(WordCards, AnEmptyListSelectsNothingAndStepsNowhere) {
   EXPECT_EQ(Count(run, "*|frmkljdc|msgbox|*"), 2) << "both ends warn";
 }
 
+// The cards' message hook goes with them: after they close, pointer messages
+// reach the menu's movie again (a right press as a release, by its filter).
+TEST(WordCards, ClosingTakesTheirMessageHookOut) {
+  Fixture fixture;
+  auto run = fixture.Cards(
+      "mouse frmyygj Flashbg rdown 5 5\ncmd frmkljdc btnexit\nwait 20\n"
+      "mouse frmyygj Flashbg rdown 6 6\nmouse frmyygj Flashbg move 7 7\n");
+  ASSERT_TRUE(run.ok) << run.error.message;
+  EXPECT_EQ(Count(run, "*|frmyygj.Flashbg|mouse|*|5|5"), 0) << "swallowed while the cards show";
+  EXPECT_TRUE(InOrder(run, {"40|frmkljdc|free", "60|frmyygj.Flashbg|mouse|rup|6|6",
+                            "60|frmyygj.Flashbg|mouse|move|7|7"}));
+}
+
 }  // namespace

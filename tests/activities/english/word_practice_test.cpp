@@ -198,6 +198,8 @@ TEST(CompleteTheWord, NoWordsSaySoAndCloseAndEmptyWordsAreLeftOut) {
       InOrder(run, {"20|frmbqdc|msgbox|[ 补全单词 ] 说明！|单词表里没有单词，还不能做练习。|*",
                     "20|frmbqdc|free"}));
   EXPECT_EQ(Count(run, "*|frmbqdc.Flashbg|set|str_word|*"), 0);
+  EXPECT_EQ(Count(run, "*|frmyygj|bounds|-1920|*"), 0)
+      << "the menu parks only under a screen that showed";
 
   Fixture gap({{"cat", "猫"}, {"", "空"}, {"dog", "狗"}});
   run = gap.Complete("", "");
