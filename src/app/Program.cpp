@@ -46,6 +46,7 @@
 #include "activities/puzzles/PuzzleMenu.h"
 #include "activities/puzzles/ShapeJigsaw.h"
 #include "activities/puzzles/SpotTheDifference.h"
+#include "activities/puzzles/Tangram.h"
 #include "activities/songs/MusicCarousel.h"
 #include "app/AboutPage.h"
 #include "app/LearningReport.h"
@@ -95,6 +96,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmcyc", &MakeOnDemand<puzzles::GuessThePicture>},
     {"frmzbt", &MakeOnDemand<puzzles::SpotTheDifference>},
     {"frmjyl", &MakeOnDemand<puzzles::MemoryGame>},
+    {"frmqqb", &MakeOnDemand<puzzles::Tangram>},
     {"frmxpy", &MakeOnDemand<chinese::LearnPinyin>},
     {"frmpyddp", &MakeOnDemand<chinese::PinyinMatching>},
     {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},

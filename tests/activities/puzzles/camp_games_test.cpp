@@ -81,4 +81,24 @@ TEST(MemoryGame, BeginSilencesTheInstructionsAndTheyCanBeHeardAgain) {
   EXPECT_EQ(Count(run, "*|frmjyl|journal|answer|益智训练营|记忆力|*|right|*"), 1);
 }
 
+TEST(Tangram, OpensOverTheMenuAnswersOnlyExitAndBringsTheMenuBack) {
+  Fixture f;
+  auto run = f.Run(
+      "cmd frmyzxly btnqqb\nwait 20\ncmd frmqqb btnwrong\ncmd frmqqb btngood\n"
+      "cmd frmqqb btnexit\n");
+  ASSERT_TRUE(run.ok) << run.error.message;
+  EXPECT_TRUE(InOrder(run, {"*|frmqqb|caption|七巧板", "*|frmqqb.Flashbg|movie|Data/systxt/QQB.dat",
+                            "*|frmqqb|show", "*|frmyzxly|bounds|-1920|*", "*|frmqqb|close",
+                            "*|frmyzxly|bounds|0|*", "*|frmqqb|free"}))
+      << run.Text();
+  // The movie plays its own sounds; the form starts none (the music is the
+  // main menu's, from the start) and answers nothing else.
+  auto shown = LinesWith(run, "\tfrmqqb\tshow");
+  auto sounds = LinesWith(run, "\taudio\tstream\t");
+  ASSERT_EQ(shown.size(), 1u) << run.Text();
+  EXPECT_TRUE(sounds.empty() || sounds.back() < shown.front()) << run.Text();
+  EXPECT_EQ(Count(run, "*|frmqqb.Flashbg|goto|*"), 0) << run.Text();
+  EXPECT_EQ(Count(run, "*|frmqqb|journal|open|益智训练营|七巧板"), 1) << run.Text();
+}
+
 }  // namespace

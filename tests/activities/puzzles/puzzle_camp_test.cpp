@@ -80,8 +80,8 @@ TEST(PuzzleMenu, TeasersAndRiddlesShareOneFormTheCaptionPicks) {
 
 TEST(PuzzleMenu, WordsWithoutAScreenNeitherOpenNorPark) {
   Fixture f;
-  // btntxz never opens anything; the other games here are still to come.
-  for (const char* word : {"btntxz", "btnqqb", "btnBTNJZW"}) {
+  // btntxz never opens anything; words are compared in their exact case.
+  for (const char* word : {"btntxz", "btnBTNJZW"}) {
     auto run = f.Run(std::string("cmd frmyzxly ") + word + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
     EXPECT_EQ(Count(run, "*|frmyzxly|bounds|-1920|*"), 0) << word << "\n" << run.Text();
