@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtqml
   qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick-window
+  qml6-module-qttest
   libqt6svg6
   libpugixml-dev libopenal-dev libsndfile1-dev libsqlite3-dev
   fonts-noto-cjk fonts-noto-color-emoji

@@ -22,6 +22,7 @@ Stage {
     readonly property var grid: levels[level]
 
     ListModel { id: cards }
+    readonly property ListModel deck: cards
 
     function shuffled(list) {
         var copy = list.slice()
@@ -72,6 +73,7 @@ Stage {
     }
 
     Timer {
+        objectName: "lookTimer"
         interval: 1000
         repeat: true
         running: stage.phase === "look"
@@ -79,6 +81,7 @@ Stage {
     }
     Timer {
         id: flipBack
+        objectName: "flipBack"
         property int first
         property int second
         interval: 900
@@ -120,6 +123,7 @@ Stage {
         Repeater {
             model: cards
             Rectangle {
+                objectName: "card" + index
                 width: table.size; height: table.size
                 radius: 16
                 color: model.matched ? "#d8f5cf" : model.open ? "#ffffff" : "#8f6bd6"

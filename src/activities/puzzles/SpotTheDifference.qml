@@ -68,6 +68,7 @@ Stage {
 
     Timer {
         id: praise
+        objectName: "praise"
         interval: 1600
         onTriggered: stage.send("btngood")
     }
