@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "DesktopFixture.h"
+#include "frontend/qt/WidgetPeer.h"
 #include "platform/AudioLibrary.h"
+#include "platform/Control.h"
 #include "platform/RecordingAudio.h"
 #include "platform/Trace.h"
 
@@ -195,6 +197,41 @@ TEST_F(MoviePlayerTest, APlayerMadeOverAMovieIsTransparentAndStaysOnTop) {
   player->SetBounds(100, 80, 384, 240);
   EXPECT_EQ(Player(*player).Widget()->geometry(), QRect(100, 80, 384, 240));
   delete player;
+}
+
+// A control made after the movie (a jigsaw's piece) lies above it, also
+// after the movie's widget was made again for a form back from parking.
+class PieceForm : public MovieForm {
+ public:
+  PieceForm() : piece(this, "pnl1") {}
+  platform::Panel piece;
+};
+
+TEST_F(MoviePlayerTest, ControlsMadeAfterTheMovieLieAboveItWheneverItIsMade) {
+  WriteDemoMovie("Data/DLL/DEMO.Dll");
+  auto* form = platform::App().CreateForm<PieceForm>();
+  platform::Panel& piece = form->piece;
+  piece.SetBounds(100, 100, 60, 60);
+  form->SetBorderStyle(platform::BorderStyle::None);
+  form->SetBounds(0, 0, 768, 480);
+  form->Flashbg.SetMovie(appDir() + "Data\\DLL\\demo.dll");
+  auto stackedAbove = [&] {
+    QWidget* view = Player(form->Flashbg).Widget();
+    QWidget* panel = qt::WidgetOf(&piece);
+    if (!view || !panel) return false;
+    QObjectList order = view->parentWidget()->children();
+    return order.indexOf(view) < order.indexOf(panel);
+  };
+  form->Show();
+  Settle();
+  EXPECT_TRUE(stackedAbove());
+  form->SetLeft(-form->Left() - form->Width());
+  form->SetLeft(-form->Left() - form->Width());
+  Settle();
+  EXPECT_TRUE(stackedAbove());
+  // A control raised in play stays above the movie too.
+  piece.BringToFront();
+  EXPECT_TRUE(stackedAbove());
 }
 
 TEST_F(MoviePlayerTest, TheStageIsScaledToFitAndCentred) {

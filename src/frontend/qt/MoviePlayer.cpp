@@ -192,6 +192,7 @@ void MoviePlayer::MakeView() {
   view_->setMouseTracking(true);
   view_->setFocusPolicy(Qt::StrongFocus);
   if (overlay_) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
+  StackUnderLaterControls();
   ApplyClearColor();
   stage_ = new QQuickItem;
   view_->setContent(QUrl(), nullptr, stage_);
@@ -205,6 +206,27 @@ void MoviePlayer::MakeView() {
     root->setParentItem(stage_);
     root->setFocus(true);
     Layout();
+  }
+}
+
+// The view is made each time the form comes on show, after the widgets of
+// the controls beside it: it goes under those the program made after the
+// movie (a jigsaw's pieces, a play list), as the order of the controls says.
+void MoviePlayer::StackUnderLaterControls() {
+  const auto& siblings = control_.Parent()->Children();
+  auto self = std::find(siblings.begin(), siblings.end(), &control_);
+  if (self == siblings.end()) return;
+  QSet<QWidget*> later;
+  for (auto next = self + 1; next != siblings.end(); ++next) {
+    if (QWidget* widget = WidgetOf(*next)) later.insert(widget);
+  }
+  // A parent lists its child widgets from the bottom of the stack up.
+  for (QObject* child : view_->parentWidget()->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && later.contains(widget)) {
+      view_->stackUnder(widget);
+      return;
+    }
   }
 }
 

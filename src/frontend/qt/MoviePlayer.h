@@ -57,6 +57,7 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   void Layout();
   void Blank();
   void MakeView();
+  void StackUnderLaterControls();
   void DropView();
   void Rest();
   void Wake();
