@@ -50,6 +50,10 @@ TranscriptWriter::TranscriptWriter(std::ostream& out) : out_(out) {
   });
 }
 
+void TranscriptWriter::Flush() {
+  out_.flush();
+}
+
 TranscriptWriter::~TranscriptWriter() {
   platform::SetTraceSink(nullptr);
   out_.flush();

@@ -19,6 +19,8 @@ class TranscriptWriter {
   ~TranscriptWriter();
   TranscriptWriter(const TranscriptWriter&) = delete;
   TranscriptWriter& operator=(const TranscriptWriter&) = delete;
+  // Hands what was written so far to the stream's file.
+  void Flush();
 
  private:
   std::ostream& out_;

@@ -42,8 +42,11 @@ void DesktopSession::QueuePick(std::optional<std::string> path) {
   backend_.QueuePick(std::move(path));
 }
 
+// What happened so far is in the transcript file while the script waits, so
+// a watcher outside (a test driving the real mouse) can follow it.
 void DesktopSession::Wait(int milliseconds) {
   AfterEvent();
+  writer_.Flush();
   QEventLoop loop;
   QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
