@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -38,6 +39,27 @@ class FaultyMenu : public services::ActivityForm {
 void StartFaulty() {
   App().CreateForm<FaultyMenu>()->Show();
 }
+
+// A form with one jigsaw piece and its slot: dropping the piece into the slot
+// is the fault the monkey is to find.
+class PieceBoard : public services::ActivityForm {
+ public:
+  PieceBoard()
+      : ActivityForm("frmPieces"), pnl(this, "pnl1"), img(&pnl, "img1"), slot(this, "pimg1") {
+    SetBounds(0, 0, 800, 600);
+    Table().On("btnok", [](const std::string&) {});
+    pnl.SetBounds(20, 20, 57, 43);
+    img.SetBounds(0, 0, 57, 43);
+    slot.SetBounds(500, 300, 57, 43);
+    img.OnDrag = [this](int x, int y) {
+      pnl.SetBounds(x, y, 57, 43);
+      if (std::abs(x - slot.Left()) < 5 && std::abs(y - slot.Top()) < 5) SetLeft(-5000);
+    };
+  }
+  platform::Panel pnl;
+  platform::Image img;
+  platform::Panel slot;
+};
 
 std::string Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -198,6 +220,17 @@ TEST(Monkey, AModalFormTakesTheNextStepsAndTheReplayDoesTheSame) {
   }
   EXPECT_EQ(modals, run.result.modalForms);
   EXPECT_GT(okays, 0) << "some dialogs were answered with their button";
+}
+
+TEST(Monkey, DragsAPieceOntoItsPlace) {
+  TempAppDir dir;
+  MonkeyRun run = Monkey(dir, 5, 3000, [] { App().CreateForm<PieceBoard>()->Show(); });
+  ASSERT_FALSE(run.result.ok) << run.log;
+  EXPECT_NE(run.result.problem.find("no window is left on the screen"), std::string::npos)
+      << run.result.problem;
+  EXPECT_NE(run.log.find("drag frmPieces img1 "), std::string::npos) << run.log;
+  EXPECT_GT(run.result.dragsOntoPlaces, 0);
+  EXPECT_GE(run.result.drags, run.result.dragsOntoPlaces);
 }
 
 TEST(Monkey, OneSeedGivesTheSameSteps) {

@@ -276,6 +276,7 @@ class Monkey {
   std::string CommandStep(platform::Form& form);
   std::string VariableStep(platform::Form& form);
   std::string ControlStep(platform::Form& form);
+  std::string DragStep(platform::Form& form, platform::Control& control);
   std::string WaitStep();
   std::string AnswerStep();
   std::string PickStep();
@@ -353,8 +354,9 @@ MonkeyResult Monkey::Run() {
     log_ << "monkey: " << result_.performed << " steps, " << result_.restarts << " restarts, "
          << windowsShown_.size() << " windows shown, " << wordsSent_.size() << " of "
          << allWords_.size() << " command words sent, " << result_.messageBoxes
-         << " message boxes, " << result_.modalForms << " modal forms, " << result_.settingsChecked
-         << " saved settings found again, " << result_.journalAnswers
+         << " message boxes, " << result_.modalForms << " modal forms, " << result_.drags
+         << " drags (" << result_.dragsOntoPlaces << " onto a place of the same size), "
+         << result_.settingsChecked << " saved settings found again, " << result_.journalAnswers
          << " answers in a readable journal\n";
   }
   crashNote[0] = '\0';
@@ -678,14 +680,42 @@ std::string Monkey::ControlStep(platform::Form& form) {
   if (roll < 50) return "click " + target;
   int x = Between(-20, control.Width() + 20);
   int y = Between(-20, control.Height() + 20);
+  // A control that drags (a jigsaw piece) is dragged half the time, often
+  // onto a place of its own size, where it may belong.
+  if (control.OnDrag && roll >= 50 && Chance(0.8)) return DragStep(form, control);
   if (roll < 90 || &control == &form) {
     static const char* actions[] = {"move", "down", "up", "dblclick", "rdown", "rup"};
     return "mouse " + target + " " + actions[Below(6)] + " " + std::to_string(x) + " " +
            std::to_string(y);
   }
-  // Controls are dragged within their form; windows are not dragged.
-  return "drag " + target + " " + std::to_string(Between(-50, form.ClientWidth())) + " " +
-         std::to_string(Between(-50, form.ClientHeight()));
+  return DragStep(form, control);
+}
+
+// Controls are dragged within their form; windows are not dragged. A control
+// that moves its panel goes, two times in three, a few pixels off a visible
+// control of the panel's size.
+std::string Monkey::DragStep(platform::Form& form, platform::Control& control) {
+  ++result_.drags;
+  const platform::Control* moved = control.Parent() ? control.Parent() : &control;
+  std::vector<platform::Control*> places;
+  if (control.OnDrag && Chance(0.67)) {
+    std::vector<platform::Control*> all;
+    Collect(form, all);
+    for (platform::Control* other : all) {
+      if (other != moved && other->Width() == moved->Width() && other->Height() == moved->Height())
+        places.push_back(other);
+    }
+  }
+  int x = Between(-50, form.ClientWidth());
+  int y = Between(-50, form.ClientHeight());
+  if (!places.empty()) {
+    ++result_.dragsOntoPlaces;
+    const platform::Control& place = *Pick(places);
+    x = place.Left() + Between(-4, 4);
+    y = place.Top() + Between(-4, 4);
+  }
+  return "drag " + QuoteField(form.Name()) + " " + QuoteField(control.Name()) + " " +
+         std::to_string(x) + " " + std::to_string(y);
 }
 
 std::string Monkey::WaitStep() {

@@ -36,7 +36,9 @@ struct MonkeyResult {
   long long journalAnswers = 0;  // answers in the journal left behind
   long messageBoxes = 0;
   long modalForms = 0;
-  std::string problem;  // empty when ok
+  long drags = 0;            // controls dragged
+  long dragsOntoPlaces = 0;  // of them, dropped by a control of the dragged panel's size
+  std::string problem;       // empty when ok
   std::string replayPath;
 };
 
