@@ -32,6 +32,7 @@
 #include "activities/english/WordPractice.h"
 #include "activities/english/WrongWordStats.h"
 #include "activities/math/FindThePattern.h"
+#include "activities/math/LearningNumbers.h"
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
 #include "activities/math/PerceptionOfQuantity.h"
@@ -102,6 +103,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmzsdkt", &MakeOnDemand<chinese::KnowledgeClassroom>},
     {"frmsdys", &MakeOnDemand<math::NumberOperations>},
     {"frmzgl", &MakeOnDemand<math::FindThePattern>},
+    {"frmsdxx", &MakeOnDemand<math::LearningNumbers>},
     {"frmxgs", &MakeOnDemand<chinese::Poems>},
     {"frmXGS_Prac", &MakeOnDemand<chinese::PoemPractice>},
     {"frmxcy", &MakeOnDemand<chinese::Idioms>},

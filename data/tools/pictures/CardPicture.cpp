@@ -244,4 +244,192 @@ QImage DrawPuzzle(const QString& recipe, const QString& seed) {
   return image;
 }
 
+namespace {
+
+constexpr QStringView kCount = u"count:";
+constexpr int kMostCounted = 20;
+
+}  // namespace
+
+bool IsCount(const QString& recipe) {
+  return recipe.startsWith(kCount);
+}
+
+int CountOf(const QString& recipe) {
+  const QStringList parts = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts);
+  bool number = false;
+  const int count = parts.isEmpty() ? -1 : parts[0].toInt(&number);
+  return number ? count : -1;
+}
+
+QStringList CountThings(const QString& recipe) {
+  if (!IsCount(recipe)) return {};
+  const QStringList parts = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts);
+  const int count = CountOf(recipe);
+  if (parts.size() < 2 || parts.size() > 3 || count < 0 || count > kMostCounted) return {};
+  const QString setting = parts.size() == 3 ? parts[2] : QString();
+  if (count == 0 && setting.isEmpty()) return {};
+  const QStringList thing = parts[1].split('~');
+  if (thing.size() > 2 || (thing.size() == 2 && !QColor::isValidColorName(thing[1]))) return {};
+  return {thing[0], setting};
+}
+
+namespace {
+
+// The thing of a count, tinted when its recipe asks ("💡~#2f6bff": a blue bulb).
+QImage CountedThing(const QString& recipe, int cell) {
+  const QString thing = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts)[1];
+  const QStringList parts = thing.split('~');
+  QImage image(cell, cell, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  painter.setFont(EmojiFont(std::min(cell * 3 / 4, 120)));
+  painter.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, parts[0]);
+  if (parts.size() == 2) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    QColor tint(parts[1]);
+    tint.setAlphaF(0.6);
+    painter.fillRect(image.rect(), tint);
+  }
+  painter.end();
+  return image;
+}
+
+}  // namespace
+
+QImage DrawCount(const QString& recipe, const QString& seed) {
+  QImage image(kCardSize, kCardSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+  DrawBackground(painter, Pastel(seed));
+  const QStringList parts = CountThings(recipe);
+  const int count = CountOf(recipe);
+  if (!parts[1].isEmpty()) {
+    painter.setOpacity(count == 0 ? 1.0 : 0.35);
+    painter.setFont(EmojiFont(kCardSize * 11 / 16));
+    painter.drawText(QRect(0, 0, kCardSize, kCardSize), Qt::AlignCenter, parts[1]);
+    painter.setOpacity(1.0);
+  }
+  if (count > 0) {
+    // As square a grid as the count allows, every thing whole and apart.
+    int columns = 1;
+    while (columns * columns < count) ++columns;
+    const int rows = (count + columns - 1) / columns;
+    const int margin = 28;
+    const int cell = std::min((kCardSize - 2 * margin) / columns, (kCardSize - 2 * margin) / rows);
+    const int left = (kCardSize - cell * columns) / 2;
+    const int top = (kCardSize - cell * rows) / 2;
+    const QImage thing = CountedThing(recipe, cell);
+    for (int n = 0; n < count; ++n) {
+      // The last row centred, so a count never looks like a full grid.
+      const int row = n / columns;
+      const int inRow = row == rows - 1 ? count - row * columns : columns;
+      const int rowLeft = left + (columns - inRow) * cell / 2;
+      painter.drawImage(QPoint(rowLeft + (n % columns) * cell, top + row * cell), thing);
+    }
+  }
+  painter.end();
+  return image;
+}
+
+namespace {
+
+constexpr QStringView kLook = u"look:";
+constexpr QStringView kEmptyPlace = u"·";
+
+QList<QStringList> LookLines(const QString& recipe) {
+  QList<QStringList> lines;
+  for (const QString& line : recipe.mid(kLook.size()).split('|').first().split('/'))
+    lines << line.split(' ', Qt::SkipEmptyParts);
+  return lines;
+}
+
+// An emoji in the emoji font, anything else in the Chinese font.
+void DrawThing(QPainter& painter, const QRectF& box, const QString& thing, qreal size) {
+  if (thing == kEmptyPlace) return;
+  if (EmojiFontCovers(thing)) {
+    painter.setFont(EmojiFont(static_cast<int>(size)));
+  } else {
+    painter.setFont(LetterFont(static_cast<int>(size * (thing.size() > 1 ? 0.5 : 0.8))));
+    painter.setPen(QColor(90, 60, 70));
+  }
+  painter.drawText(box, Qt::AlignCenter, thing);
+}
+
+}  // namespace
+
+bool IsLook(const QString& recipe) {
+  return recipe.startsWith(kLook);
+}
+
+QStringList LookThings(const QString& recipe) {
+  if (!IsLook(recipe)) return {};
+  const QStringList parts = recipe.mid(kLook.size()).split('|');
+  if (parts.size() != 5) return {};
+  QStringList things;
+  const QList<QStringList> lines = LookLines(recipe);
+  if (lines.size() > 4) return {};
+  for (const QStringList& line : lines) {
+    if (line.isEmpty() || line.size() > 10) return {};
+    for (const QString& thing : line) {
+      if (thing.size() > 6) return {};
+      if (thing != kEmptyPlace) things << thing;
+    }
+  }
+  for (int i = 1; i < 5; ++i) {
+    const QStringList answer = parts[i].split(' ', Qt::SkipEmptyParts);
+    if (answer.isEmpty() || answer.size() > 4) return {};
+    things << answer;
+  }
+  return things;
+}
+
+QImage DrawLook(const QString& recipe, const QString& seed) {
+  QImage image(kLookWidth, kLookHeight, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+  const QColor pastel = Pastel(seed);
+  DrawRoundedBox(painter, QRectF(3, 3, kLookWidth - 6, kLookHeight - 6), pastel.lighter(108),
+                 pastel.darker(130));
+  // The lines on one grid, so that things of different lines stand in columns.
+  const QList<QStringList> lines = LookLines(recipe);
+  qsizetype columns = 1;
+  for (const QStringList& line : lines) columns = std::max(columns, line.size());
+  const QRectF area(24, 16, kLookWidth - 48, 236);
+  const qreal cell = std::min({area.width() / columns, area.height() / lines.size(), 96.0});
+  const qreal left = area.left() + (area.width() - cell * columns) / 2;
+  const qreal top = area.top() + (area.height() - cell * lines.size()) / 2;
+  for (int row = 0; row < lines.size(); ++row) {
+    for (int column = 0; column < lines[row].size(); ++column) {
+      const QRectF box(left + column * cell, top + row * cell, cell, cell);
+      DrawThing(painter, box, lines[row][column], cell * 0.72);
+    }
+  }
+  // The four answers, lettered.
+  const QStringList parts = recipe.mid(kLook.size()).split('|');
+  const QString letters = QStringLiteral("ABCD");
+  const qreal answerWidth = (kLookWidth - 40) / 4.0;
+  for (int i = 0; i < 4; ++i) {
+    const QRectF box(20 + i * answerWidth + 6, 268, answerWidth - 12, 136);
+    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
+    painter.setFont(LetterFont(30));
+    painter.setPen(QColor(138, 109, 122));
+    painter.drawText(box.adjusted(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop, letters.mid(i, 1));
+    const QStringList answer = parts[i + 1].split(' ', Qt::SkipEmptyParts);
+    const qreal size = std::min<qreal>(76, (box.width() - 44) / answer.size());
+    const qreal start = box.left() + 36 + (box.width() - 40 - size * answer.size()) / 2;
+    for (int n = 0; n < answer.size(); ++n) {
+      DrawThing(painter, QRectF(start + n * size, box.top() + 20, size, box.height() - 30),
+                answer[n], size * 0.8);
+    }
+  }
+  painter.end();
+  return image;
+}
+
 }  // namespace pictures

@@ -39,4 +39,26 @@ bool IsPanels(const QString& recipe);
 QStringList PanelThings(const QString& recipe);
 QImage DrawPanels(const QString& recipe, const QString& seed);
 
+// A counting picture "count:N THING [SETTING]": N of one thing (0 to 20) in a
+// loose grid on a card, over a large faint SETTING (a basket, a tree, a nest)
+// when one is given; with no thing to count the setting is required.
+bool IsCount(const QString& recipe);
+// The thing and the setting (possibly empty); empty when the recipe is not
+// a count of 0 to 20 or counts nothing without a setting.
+QStringList CountThings(const QString& recipe);
+int CountOf(const QString& recipe);
+QImage DrawCount(const QString& recipe, const QString& seed);
+
+// An observation picture "look:LINES|A|B|C|D": up to four lines of things
+// ("/" between lines, blanks between things, "·" an empty place) laid on one
+// grid, over four lettered answers of one to four things each
+// (kLookWidth x kLookHeight). A thing the emoji font lacks is a short text
+// (a name, "①"), written in the Chinese font.
+constexpr int kLookWidth = 900;
+constexpr int kLookHeight = 420;
+bool IsLook(const QString& recipe);
+// The things of the lines and the answers; empty when the recipe is not one.
+QStringList LookThings(const QString& recipe);
+QImage DrawLook(const QString& recipe, const QString& seed);
+
 }  // namespace pictures

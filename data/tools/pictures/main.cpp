@@ -106,7 +106,24 @@ std::map<QString, QString> ReadLists(const QStringList& lists) {
       }
       if (folded.contains(fields[0].toLower()))
         Fail(where + fields[0] + " differs from another picture only in letter case");
-      if (pictures::IsPanels(fields[1])) {
+      if (pictures::IsLook(fields[1])) {
+        if (pictures::LookThings(fields[1]).isEmpty())
+          Fail(where +
+               "an observation picture is look:LINES|A|B|C|D, one to four lines of at "
+               "most ten things, answers of one to four: " +
+               fields[1]);
+      } else if (pictures::IsCount(fields[1])) {
+        const QStringList things = pictures::CountThings(fields[1]);
+        if (things.isEmpty())
+          Fail(where +
+               "a counting picture is count:N THING [SETTING], N from 0 to 20, a setting "
+               "when N is 0: " +
+               fields[1]);
+        for (const QString& thing : things) {
+          if (!thing.isEmpty() && !pictures::EmojiFontCovers(thing))
+            Fail(where + "the emoji font has no glyph for \"" + thing + "\"");
+        }
+      } else if (pictures::IsPanels(fields[1])) {
         const QStringList things = pictures::PanelThings(fields[1]);
         if (things.isEmpty())
           Fail(where + "a quantity picture is A|B|C|D, each one to ten things: " + fields[1]);
@@ -194,6 +211,8 @@ int main(int argc, char** argv) {
         IsScene(path) ? Encode(pictures::DrawScene(pictures::SceneEmoji(emoji), path), "BMP")
         : IsPhoto(path) && pictures::IsPanels(emoji)
             ? Encode(OnWhite(pictures::DrawPanels(emoji, path)), "JPG")
+        : pictures::IsLook(emoji)   ? Encode(pictures::DrawLook(emoji, path), "PNG")
+        : pictures::IsCount(emoji)  ? Encode(pictures::DrawCount(emoji, path), "PNG")
         : pictures::IsPanels(emoji) ? Encode(pictures::DrawPanels(emoji, path), "PNG")
         : IsPhoto(path)             ? Encode(OnWhite(pictures::DrawCard(emoji, path)), "JPG")
         : pictures::IsPuzzle(emoji) ? Encode(pictures::DrawPuzzle(emoji, path), "PNG")

@@ -54,7 +54,7 @@ TEST(MathMenu, OpensNumberOperationsAndParksAndComesBackWhenItCloses) {
 // Tiles of screens still to come do nothing: no window moves away.
 TEST(MathMenu, TilesOfScreensToComeNeitherOpenNorPark) {
   MathFixture fixture;
-  for (const char* command : {"btnsdxx", "btngcyxx"}) {
+  for (const char* command : {"btngcyxx"}) {
     auto run = fixture.Run(std::string("cmd frmsxly ") + command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
     EXPECT_EQ(Parks(run, "frmsxly"), 0) << command;
