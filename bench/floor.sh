@@ -7,7 +7,8 @@
 #   idle       CPU over 10 s at the main menu with the music off (% of a core)
 #   audio      the busiest thread besides the main one while the music plays
 #   growth     resident memory after round 10 of visiting every screen of
-#              the tours, less after round 1 (MB)
+#              the tours, less after round 1 (MB); the rounds run offscreen
+#              at 1920x1080, where message boxes get the script's answers
 #   switching  command -> first painted frame of the opened screen, from the
 #              program's log ("switch: ..."), median and worst per screen
 #
@@ -67,16 +68,22 @@ printf 'start\nwait 600000\n' >"$T/music.txt"
 {
   echo start; echo "wait 1500"; echo "cmd frmMain btnCloseMusic"
   for _ in $(seq 10); do
-    grep -hv '^\(start\|shot\|#\)' "$SOURCE"/data/tour/*.txt | grep -v '^\s*$'
+    # The tours' waits add up to minutes a round; a short wait still lets a
+    # screen paint and its timers fire.
+    grep -hv '^\(start\|shot\|#\)' "$SOURCE"/data/tour/*.txt | grep -v '^\s*$' |
+      awk '$1 == "wait" && $2 > 150 { $2 = 150 } { print }'
     echo "cmd frmMain roundend"; echo "wait 2500"
   done
   echo "wait 600000"
 } >"$T/rounds.txt"
 growth() {
   local home=$T/home.growth; rm -rf "$home"; mkdir -p "$home"
-  HOME=$home XDG_CACHE_HOME=$home/cache "$PROGRAM" --script "$T/rounds.txt" >"$T/rounds.tsv" 2>/dev/null &
+  # Offscreen at the same size: a script there gets the headless answers to
+  # message boxes, which the rounds meet as the child's progress grows.
+  HOME=$home XDG_CACHE_HOME=$home/cache QT_QPA_PLATFORM=offscreen \
+    "$PROGRAM" --screen 1920 1080 --script "$T/rounds.txt" >"$T/rounds.tsv" 2>/dev/null &
   local p=$! first="" last="" n i
-  for i in $(seq 3000); do
+  for i in $(seq 6000); do
     n=$(grep -c 'roundend' "$T/rounds.tsv" 2>/dev/null)
     if [[ -z $first && $n -ge 1 ]]; then sleep 1; first=$(rss $p); fi
     if [[ $n -ge 10 ]]; then sleep 1; last=$(rss $p); break; fi
