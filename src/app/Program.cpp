@@ -35,6 +35,7 @@
 #include "activities/math/LearningNumbers.h"
 #include "activities/math/MathMenu.h"
 #include "activities/math/NumberOperations.h"
+#include "activities/math/ObservationAndImagination.h"
 #include "activities/math/PerceptionOfQuantity.h"
 #include "activities/photocard/PhotoCard.h"
 #include "activities/pictures/CardBrowser.h"
@@ -104,6 +105,7 @@ const OnDemandScreen OnDemandScreens[] = {
     {"frmsdys", &MakeOnDemand<math::NumberOperations>},
     {"frmzgl", &MakeOnDemand<math::FindThePattern>},
     {"frmsdxx", &MakeOnDemand<math::LearningNumbers>},
+    {"frmGuanCha", &MakeOnDemand<math::ObservationAndImagination>},
     {"frmxgs", &MakeOnDemand<chinese::Poems>},
     {"frmXGS_Prac", &MakeOnDemand<chinese::PoemPractice>},
     {"frmxcy", &MakeOnDemand<chinese::Idioms>},

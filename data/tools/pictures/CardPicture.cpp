@@ -347,14 +347,14 @@ QList<QStringList> LookLines(const QString& recipe) {
   return lines;
 }
 
-// An emoji in the emoji font, anything else in the Chinese font.
+// An emoji in the emoji font; numbers, names and marks in the Chinese font.
 void DrawThing(QPainter& painter, const QRectF& box, const QString& thing, qreal size) {
   if (thing == kEmptyPlace) return;
-  if (EmojiFontCovers(thing)) {
+  if (thing.at(0).unicode() >= 0x2000 && EmojiFontCovers(thing)) {
     painter.setFont(EmojiFont(static_cast<int>(size)));
   } else {
-    painter.setFont(LetterFont(static_cast<int>(size * (thing.size() > 1 ? 0.5 : 0.8))));
-    painter.setPen(QColor(90, 60, 70));
+    painter.setFont(LetterFont(static_cast<int>(size * (thing.size() > 2 ? 0.5 : 0.8))));
+    painter.setPen(QColor(60, 40, 50));
   }
   painter.drawText(box, Qt::AlignCenter, thing);
 }

@@ -51,14 +51,19 @@ TEST(MathMenu, OpensNumberOperationsAndParksAndComesBackWhenItCloses) {
   EXPECT_EQ(Parks(run, "frmsxly"), 2);
 }
 
-// Tiles of screens still to come do nothing: no window moves away.
-TEST(MathMenu, TilesOfScreensToComeNeitherOpenNorPark) {
+// Every activity tile opens its own form and parks the menu once.
+TEST(MathMenu, EveryActivityTileOpensItsForm) {
   MathFixture fixture;
-  for (const char* command : {"btngcyxx"}) {
+  const std::pair<const char*, const char*> tiles[] = {{"btnsdxx", "frmsdxx"},
+                                                       {"btnsdys", "frmsdys"},
+                                                       {"btnzzgl", "frmzgl"},
+                                                       {"btngcyxx", "frmGuanCha"},
+                                                       {"btnldgz", "frmldgz"}};
+  for (const auto& [command, form] : tiles) {
     auto run = fixture.Run(std::string("cmd frmsxly ") + command + "\nwait 100\n");
     ASSERT_TRUE(run.ok) << run.error.message;
-    EXPECT_EQ(Parks(run, "frmsxly"), 0) << command;
-    EXPECT_EQ(Count(run, "*|frmsxly|hide"), 0) << command;
+    EXPECT_EQ(Count(run, std::string("*|") + form + "|show"), 1) << command;
+    EXPECT_EQ(Parks(run, "frmsxly"), 1) << command;
   }
 }
 
