@@ -1,5 +1,7 @@
 #include "services/WrongAnswerBox.h"
 
+#include <utility>
+
 #include "platform/Application.h"
 #include "platform/Guard.h"
 
@@ -69,6 +71,31 @@ void ShowWrongAnswer(const std::string& key) {
     box->lblkey.SetCaption(key);
     box->ShowModal();
   });
+}
+
+void RightAnswerPause::Hold(std::string answer) {
+  held_ = std::move(answer);
+}
+
+void RightAnswerPause::Drop() {
+  held_.reset();
+}
+
+bool RightAnswerPause::ShowHeld() {
+  if (!held_) return true;
+  std::string answer = std::move(*held_);
+  held_.reset();
+  showing_ = true;
+  ShowWrongAnswer(answer);
+  showing_ = false;
+  if (!closedUnderBox_) return true;
+  form_.Release();
+  return false;
+}
+
+platform::CloseAction RightAnswerPause::CloseAction() {
+  closedUnderBox_ = showing_;
+  return showing_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
 }
 
 }  // namespace services

@@ -1,12 +1,12 @@
 #include "activities/chinese/ComprehensiveQuiz.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
 #include "services/ContentReader.h"
+#include "services/Letters.h"
 #include "services/Shell.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
@@ -33,11 +33,6 @@ struct Opener {
   const char* form;
 };
 constexpr Opener Openers[] = {{"数学", "frmsxly"}, {"语文", "frmywtd"}, {"英语", "frmyygj"}};
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -228,7 +223,7 @@ void ComprehensiveQuiz::tim_chutiTimer() {
     tim_chuti.SetInterval(RightPause);
     if (answeredRow_ >= 0) {
       services::ShowWrongAnswer(
-          Upper(LVList.Rows()[static_cast<std::size_t>(answeredRow_)].subItems[Key]));
+          services::UpperCase(LVList.Rows()[static_cast<std::size_t>(answeredRow_)].subItems[Key]));
     }
   }
   // Closed while the dialog was up (a script can do that): nothing more to ask.

@@ -1,6 +1,5 @@
 #include "activities/english/KeyboardGame.h"
 
-#include <cctype>
 #include <iterator>
 
 #include "activities/english/LettersMenu.h"
@@ -8,6 +7,7 @@
 #include "platform/AudioLibrary.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "services/Letters.h"
 
 namespace english {
 
@@ -285,7 +285,7 @@ void KeyboardGame::Timer1Timer() {
 
 void KeyboardGame::FormKeyPress(const std::string& character) {
   if (!IsLetterOrDigit(character) || ended_) return;
-  std::string key(1, static_cast<char>(std::toupper(static_cast<unsigned char>(character[0]))));
+  std::string key = services::UpperCase(character);
   for (int i = 0; i < LetterCount; ++i) {
     const platform::Label& letter = *letters_[i];
     if (letter.Top() >= HittableTop && letter.Caption() == key) {

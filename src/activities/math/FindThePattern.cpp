@@ -1,14 +1,12 @@
 #include "activities/math/FindThePattern.h"
 
-#include <cctype>
-
 #include "activities/math/PatternBanks.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
+#include "services/Letters.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
-#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -17,7 +15,6 @@ using platform::guarded;
 
 namespace {
 
-constexpr int kShowAnswer = -1;  // tim_chuti's tag: show the right answer first
 constexpr const char* kPictureMode = "图形找规律";
 constexpr const char* kOptionNames[] = {"txta", "txtb", "txtc", "txtd"};
 
@@ -60,6 +57,7 @@ FindThePattern::FindThePattern()
     : ActivityForm("frmzgl"),
       tim_chuti("tim_chuti", 500),
       Timer1("Timer1", 800),
+      rightAnswer_(*this),
       score_(Flashbg, {"数学乐园", "找规律", "frmzgl"}, {"txt_total", "txt_right", "txt_wrong"}) {
   SetCaption("找规律");
   SetColor(0x000000);
@@ -112,30 +110,21 @@ void FindThePattern::Answered(bool right) {
   asked_ = false;
   services::PlayFeedback(services::kFeedbackWrong5, right);
   score_.Count(right);
-  if (!right) {
-    const PatternRecord& pattern = CurrentPattern();
-    int key = KeyIndex(pattern.PatternKey);
-    if (askedRange_ <= 0 || key < 0) {
-      rightAnswer_ = pattern.PatternKey;
-      for (char& c : rightAnswer_) c = static_cast<char>(std::toupper(c));
-    } else {
-      rightAnswer_ = std::to_string(pattern.PatternOptions[static_cast<std::size_t>(key)]);
-    }
-    tim_chuti.Tag = kShowAnswer;
-  }
+  if (!right) rightAnswer_.Hold(RightAnswer());
   tim_chuti.SetEnabled(true);
+}
+
+// The right answer as the box shows it: the number at the key, or the key letter.
+std::string FindThePattern::RightAnswer() const {
+  const PatternRecord& pattern = CurrentPattern();
+  int key = KeyIndex(pattern.PatternKey);
+  if (askedRange_ <= 0 || key < 0) return services::UpperCase(pattern.PatternKey);
+  return std::to_string(pattern.PatternOptions[static_cast<std::size_t>(key)]);
 }
 
 void FindThePattern::tim_chutiTimer() {
   tim_chuti.SetEnabled(false);
-  if (tim_chuti.Tag == kShowAnswer) {
-    ShowRightAnswer();
-    tim_chuti.Tag = 0;
-    if (closedUnderBox_) {
-      Release();
-      return;
-    }
-  }
+  if (!rightAnswer_.ShowHeld()) return;
   if (mode_.empty()) return;
   MakePatternQuestion(level_, range_);
   guarded([&] {
@@ -199,12 +188,6 @@ void FindThePattern::HandCounts() {
   score_.HandCounts();
 }
 
-void FindThePattern::ShowRightAnswer() {
-  showingBox_ = true;
-  services::ShowWrongAnswer(rightAnswer_);
-  showingBox_ = false;
-}
-
 void FindThePattern::Timer1Timer() {
   Timer1.SetEnabled(false);
   if (!mode_.empty()) PlayTitle();
@@ -218,10 +201,7 @@ void FindThePattern::FormClose(platform::CloseAction& action) {
   Unpark(App().FindForm("frmsxly"));
   ResumeBackgroundMusic();
   services::StopSound();
-  // Closed while this form waits for the box (a script can): freed once the
-  // wait is over, not under its own feet.
-  closedUnderBox_ = showingBox_;
-  action = showingBox_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
+  action = rightAnswer_.CloseAction();
 }
 
 }  // namespace math

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
 #include "services/ScoreKeeper.h"
+#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -29,7 +30,7 @@ class FindThePattern : public services::ActivityForm {
   void SetLevel(const std::string& args);
   void Answered(bool right);
   void PlayTitle();
-  void ShowRightAnswer();
+  std::string RightAnswer() const;
   void HandNumberPattern();
   void HandPicturePattern();
   void HandCounts();
@@ -38,12 +39,10 @@ class FindThePattern : public services::ActivityForm {
   std::string mode_;
   int range_ = 20;
   int level_ = 1;
-  // The right answer as the box shows it, taken when the wrong answer came.
-  std::string rightAnswer_;
   bool asked_ = false;
   int askedRange_ = 20;  // the range of the question on show
-  bool showingBox_ = false;
-  bool closedUnderBox_ = false;
+  // The right answer, taken when the wrong answer came.
+  services::RightAnswerPause rightAnswer_;
   services::ScoreKeeper score_;
 };
 

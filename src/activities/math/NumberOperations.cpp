@@ -5,7 +5,6 @@
 #include "platform/Guard.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
-#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -16,7 +15,6 @@ namespace {
 constexpr int kFirstInterval = 20;
 constexpr int kNextInterval = 2000;
 constexpr int kAtOnce = 1;
-constexpr int kShowResult = -1;  // tim_chuti's tag: show the right result first
 constexpr int kRange = 10;
 }  // namespace
 
@@ -24,6 +22,7 @@ NumberOperations::NumberOperations()
     : ActivityForm("frmsdys"),
       tim_chuti("tim_chuti", kFirstInterval),
       Timer1("Timer1", 800),
+      rightResult_(*this),
       score_(Flashbg, {"数学乐园", "数的运算", "frmsdys"},
              {"txt_total", "txt_right", "txt_wrong"}) {
   SetCaption("数的运算");
@@ -57,7 +56,7 @@ void NumberOperations::Start() {
   mode_ = "加减乘除";
   Timer1.SetEnabled(true);
   tim_chuti.SetInterval(kFirstInterval);
-  tim_chuti.Tag = 0;
+  rightResult_.Drop();
   range_ = kRange;
   score_.Zero();
   asked_ = false;
@@ -71,7 +70,7 @@ void NumberOperations::Answered(bool right) {
   score_.Count(right);
   if (!right) {
     tim_chuti.SetInterval(kAtOnce);
-    tim_chuti.Tag = kShowResult;
+    rightResult_.Hold(CurrentQuestion().AnswerKey);
   }
   tim_chuti.SetEnabled(true);
 }
@@ -83,14 +82,7 @@ void NumberOperations::Next() {
 void NumberOperations::tim_chutiTimer() {
   tim_chuti.SetEnabled(false);
   if (tim_chuti.Interval() != kNextInterval) tim_chuti.SetInterval(kNextInterval);
-  if (tim_chuti.Tag == kShowResult) {
-    tim_chuti.Tag = 0;
-    ShowRightResult();
-    if (closedUnderBox_) {
-      Release();
-      return;
-    }
-  }
+  if (!rightResult_.ShowHeld()) return;
   MakeArithmeticQuestion(range_);
   if (!Started()) return;
   const QuestionRecord& question = CurrentQuestion();
@@ -105,12 +97,6 @@ void NumberOperations::tim_chutiTimer() {
   asked_ = true;
 }
 
-void NumberOperations::ShowRightResult() {
-  showingBox_ = true;
-  services::ShowWrongAnswer(CurrentQuestion().AnswerKey);
-  showingBox_ = false;
-}
-
 void NumberOperations::Timer1Timer() {
   Timer1.SetEnabled(false);
   services::PlaySound("sdys", "biaoti");
@@ -123,10 +109,7 @@ void NumberOperations::FormClose(platform::CloseAction& action) {
   LoadIdleMovie();
   Unpark(App().FindForm("frmsxly"));
   ResumeBackgroundMusic();
-  // Closed while this form waits for the box (a script can): it is freed once
-  // the wait is over, not under its own feet.
-  closedUnderBox_ = showingBox_;
-  action = showingBox_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
+  action = rightResult_.CloseAction();
 }
 
 }  // namespace math

@@ -7,6 +7,7 @@
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
 #include "services/ScoreKeeper.h"
+#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -28,7 +29,6 @@ class NumberOperations : public services::ActivityForm {
   void Start();
   void Answered(bool right);
   void Next();
-  void ShowRightResult();
   bool Started() const { return !mode_.empty(); }
 
   std::string mode_;
@@ -36,8 +36,8 @@ class NumberOperations : public services::ActivityForm {
   // True from an expression's showing to its first answer: the movie may
   // report twice, the child is counted once.
   bool asked_ = false;
-  bool showingBox_ = false;
-  bool closedUnderBox_ = false;
+  // The right result, taken when the wrong answer came.
+  services::RightAnswerPause rightResult_;
   services::ScoreKeeper score_;
 };
 

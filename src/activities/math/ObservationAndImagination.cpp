@@ -1,14 +1,12 @@
 #include "activities/math/ObservationAndImagination.h"
 
-#include <cctype>
-
 #include "activities/math/PatternBanks.h"
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "services/ContentReader.h"
+#include "services/Letters.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
-#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -17,7 +15,6 @@ using platform::guarded;
 
 namespace {
 
-constexpr int kShowAnswer = -1;  // tim_chuti's tag: show the right letter first
 constexpr int kNextQuestionMs = 2000;
 
 }  // namespace
@@ -25,6 +22,7 @@ constexpr int kNextQuestionMs = 2000;
 ObservationAndImagination::ObservationAndImagination()
     : ActivityForm("frmGuanCha"),
       tim_chuti("tim_chuti", kNextQuestionMs),
+      rightLetter_(*this),
       score_(Flashbg, {"数学乐园", "观察与想象", "frmGuanCha"},
              {"txt_total", "txt_right", "txt_wrong"}) {
   SetCaption("观察与想象");
@@ -78,24 +76,13 @@ void ObservationAndImagination::Answered(bool right) {
   asked_ = false;
   services::PlayFeedback(services::kFeedbackWrong5, right);
   score_.Count(right);
-  if (!right) {
-    rightLetter_ = CurrentPattern().PatternKey;
-    for (char& c : rightLetter_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    tim_chuti.Tag = kShowAnswer;
-  }
+  if (!right) rightLetter_.Hold(services::UpperCase(CurrentPattern().PatternKey));
   tim_chuti.SetEnabled(true);
 }
 
 void ObservationAndImagination::tim_chutiTimer() {
   tim_chuti.SetEnabled(false);
-  if (tim_chuti.Tag == kShowAnswer) {
-    ShowRightLetter();
-    tim_chuti.Tag = 0;
-    if (closedUnderBox_) {
-      Release();
-      return;
-    }
-  }
+  if (!rightLetter_.ShowHeld()) return;
   score_.HandCounts();
   PickObservationQuestion();
   HandQuestion();
@@ -118,12 +105,6 @@ void ObservationAndImagination::HandQuestion() {
   asked_ = true;
 }
 
-void ObservationAndImagination::ShowRightLetter() {
-  showingBox_ = true;
-  services::ShowWrongAnswer(rightLetter_);
-  showingBox_ = false;
-}
-
 void ObservationAndImagination::SpeakQuestion() {
   const std::string& text = CurrentPattern().PatternText;
   if (services::IsSafeContentName(text)) services::PlaySound(text, "biaoti");
@@ -136,9 +117,7 @@ void ObservationAndImagination::FormClose(platform::CloseAction& action) {
   Unpark(App().FindForm("frmsxly"));
   ResumeBackgroundMusic();
   services::StopSound();
-  // Closed while this form waits for the box: freed once the wait is over.
-  closedUnderBox_ = showingBox_;
-  action = showingBox_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
+  action = rightLetter_.CloseAction();
 }
 
 }  // namespace math

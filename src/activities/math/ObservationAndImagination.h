@@ -8,6 +8,7 @@
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
 #include "services/ScoreKeeper.h"
+#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -27,14 +28,11 @@ class ObservationAndImagination : public services::ActivityForm {
   void HandQuestion();
   void Answered(bool right);
   void SpeakQuestion();
-  void ShowRightLetter();
 
   std::string autoRead_ = "1";
   bool asked_ = false;
   // The right letter as the box shows it, taken when the wrong answer came.
-  std::string rightLetter_;
-  bool showingBox_ = false;
-  bool closedUnderBox_ = false;
+  services::RightAnswerPause rightLetter_;
   services::ScoreKeeper score_;
 };
 

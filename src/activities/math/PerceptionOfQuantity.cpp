@@ -1,15 +1,13 @@
 #include "activities/math/PerceptionOfQuantity.h"
 
-#include <cctype>
-
 #include "platform/Application.h"
 #include "platform/Guard.h"
 #include "platform/Random.h"
 #include "services/ContentReader.h"
+#include "services/Letters.h"
 #include "services/Shell.h"
 #include "services/Sound.h"
 #include "services/WindowPlacement.h"
-#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -18,7 +16,6 @@ using platform::guarded;
 
 namespace {
 
-constexpr int kShowAnswer = -1;  // tim_chuti's tag: show the right option first
 constexpr int kNextQuestionMs = 2000;
 constexpr const char* kType = "LDGZ_DS";
 constexpr const char* kCaption = "[ 量的感知 ] 说明！";
@@ -45,6 +42,7 @@ PerceptionOfQuantity::PerceptionOfQuantity()
     : ActivityForm("frmldgz"),
       LVList(this, "LVList"),
       tim_chuti("tim_chuti", kNextQuestionMs),
+      rightOption_(*this),
       score_(Flashbg, {"数学乐园", "量的感知", "frmldgz"},
              {"txt_total", "txt_right", "txt_wrong"}) {
   SetCaption("量的感知");
@@ -83,7 +81,7 @@ void PerceptionOfQuantity::FormShow() {
 void PerceptionOfQuantity::Begin() {
   // A question already on its way would be served twice.
   tim_chuti.SetEnabled(false);
-  tim_chuti.Tag = 0;
+  rightOption_.Drop();
   tim_chuti.SetInterval(kNextQuestionMs);
   onShow_ = -1;
   score_.Zero();
@@ -180,12 +178,10 @@ void PerceptionOfQuantity::Answered(bool right) {
   score_.Count(right);
   ++position_;
   if (!right) {
-    std::string key = SubItem(row, kKey);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    rightOption_ = key.size() == 1 && key[0] >= 'A' && key[0] <= 'D'
-                       ? SubItem(row, kFirstOption + static_cast<std::size_t>(key[0] - 'A'))
-                       : std::string();
-    tim_chuti.Tag = key.size() == 1 && key[0] >= 'A' && key[0] <= 'D' ? kShowAnswer : 0;
+    // A key outside a to d has no option to show: the next question comes at once.
+    std::string key = services::UpperCase(SubItem(row, kKey));
+    if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'D')
+      rightOption_.Hold(SubItem(row, kFirstOption + static_cast<std::size_t>(key[0] - 'A')));
     tim_chuti.SetInterval(1);
   }
   tim_chuti.SetEnabled(true);
@@ -194,23 +190,10 @@ void PerceptionOfQuantity::Answered(bool right) {
 void PerceptionOfQuantity::tim_chutiTimer() {
   tim_chuti.SetEnabled(false);
   tim_chuti.SetInterval(kNextQuestionMs);
-  if (tim_chuti.Tag == kShowAnswer) {
-    tim_chuti.Tag = 0;
-    ShowRightOption();
-    if (closedUnderBox_) {
-      Release();
-      return;
-    }
-  }
+  if (!rightOption_.ShowHeld()) return;
   if (type_.empty()) return;
   score_.HandCounts();
   Serve();
-}
-
-void PerceptionOfQuantity::ShowRightOption() {
-  showingBox_ = true;
-  services::ShowWrongAnswer(rightOption_);
-  showingBox_ = false;
 }
 
 void PerceptionOfQuantity::SpeakQuestion() {
@@ -231,9 +214,7 @@ void PerceptionOfQuantity::FormClose(platform::CloseAction& action) {
   Unpark(App().FindForm("frmsxly"));
   ResumeBackgroundMusic();
   services::StopSound();
-  // Closed while the box is up: freed once the box has gone, not under its own feet.
-  closedUnderBox_ = showingBox_;
-  action = showingBox_ ? platform::CloseAction::Hide : platform::CloseAction::Free;
+  action = rightOption_.CloseAction();
 }
 
 }  // namespace math

@@ -11,6 +11,7 @@
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
 #include "services/ScoreKeeper.h"
+#include "services/WrongAnswerBox.h"
 
 namespace math {
 
@@ -35,7 +36,6 @@ class PerceptionOfQuantity : public services::ActivityForm {
   bool AskToGoAgain();
   void Answered(bool right);
   void SpeakQuestion();
-  void ShowRightOption();
   std::string PictureUrl(const std::string& name) const;
 
   std::string type_;  // empty until the practice starts
@@ -44,9 +44,7 @@ class PerceptionOfQuantity : public services::ActivityForm {
   std::string autoRead_ = "1";
   int onShow_ = -1;  // the row of the question waiting for its answer
   // The right option's text, taken when the wrong answer came.
-  std::string rightOption_;
-  bool showingBox_ = false;
-  bool closedUnderBox_ = false;
+  services::RightAnswerPause rightOption_;
   services::ScoreKeeper score_;
 };
 

@@ -22,6 +22,16 @@ struct MathFixture {
   }
 };
 
+// How many sounds were opened whose path starts with `prefix`.
+inline int Streams(const scriptcheck::Result& run, const std::string& prefix) {
+  int count = 0;
+  for (const std::string& line : run.lines) {
+    auto f = scriptcheck::SplitTabs(line);
+    count += f.size() >= 5 && f[1] == "audio" && f[2] == "stream" && f[4].rfind(prefix, 0) == 0;
+  }
+  return count;
+}
+
 // How often FORM was moved off the screen.
 inline int Parks(const scriptcheck::Result& run, const std::string& form) {
   int parks = 0;

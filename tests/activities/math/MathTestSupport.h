@@ -1,11 +1,14 @@
 #pragma once
 // Shared set-up of the math tests: a fresh program state for each test, queued
-// draws written as the values they produce, and seeded runs for properties.
+// draws written as the values they produce, seeded runs for properties, and
+// our own tables read as rows of cells.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +55,43 @@ void RunWithDraws(const std::vector<int>& draws, Maker maker) {
   platform::QueueDraws(draws);
   maker();
   EXPECT_EQ(platform::QueuedDrawCount(), 0u) << "the maker took fewer draws than queued";
+}
+
+// The parts of `text` between separators, empty ones left out.
+inline std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, separator)) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+// The rows of one of our tables (a path in the source tree), each cut into its
+// tab-separated cells: every line after the header, but blank lines and lines
+// starting with '#' or '@'. A row without `cells` cells fails the test and is
+// left out.
+inline std::vector<std::vector<std::string>> ReadTableRows(const std::string& path,
+                                                           std::size_t cells) {
+  std::ifstream in(std::string(QINGHE_SOURCE_DIR) + "/" + path);
+  if (!in) ADD_FAILURE() << "cannot read " << path;
+  std::vector<std::vector<std::string>> rows;
+  bool header = true;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line[0] == '@') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    auto row = Split(line, '\t');
+    if (row.size() != cells) {
+      ADD_FAILURE() << "not " << cells << " cells in " << path << ": " << line;
+      continue;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 // Pearson's statistic of counts against an even spread over `cells` outcomes.

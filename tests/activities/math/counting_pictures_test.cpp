@@ -2,25 +2,14 @@
 // with the form's own sentences, and draw as many things as its count.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "MathTestSupport.h"
 #include "activities/math/NumberQuestions.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) {
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
 
 struct Recipe {
   std::string name;
@@ -30,22 +19,9 @@ struct Recipe {
 };
 
 std::vector<Recipe> ReadRecipes() {
-  std::ifstream in(std::string(QINGHE_SOURCE_DIR) + "/data/pictures/xueshu.tsv");
   std::vector<Recipe> recipes;
-  bool header = true;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    auto cells = Split(line, '\t');
-    if (cells.size() != 4) {
-      ADD_FAILURE() << "not four cells: " << line;
-      continue;
-    }
+  for (const auto& cells : mathtest::ReadTableRows("data/pictures/xueshu.tsv", 4))
     recipes.push_back({cells[0], std::stoi(cells[1]), cells[2], cells[3]});
-  }
   return recipes;
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using mathtest::MathFixture;
+using mathtest::Streams;
 using scriptcheck::Count;
 using scriptcheck::InOrder;
 using scriptcheck::LastSet;
@@ -22,16 +23,6 @@ const std::string kMovie = "frmsdxx.Flashbg";
 const std::string kCountThree = "draw 3 4 5 6 0 1\n";
 // The number 57 among 57 1 2 3, the key c (57 swapped with 2).
 const std::string kPick57 = "draw 57 1 2 3 2\n";
-
-// How many sounds were opened whose path starts with `prefix`.
-int Streams(const scriptcheck::Result& run, const std::string& prefix) {
-  int count = 0;
-  for (const std::string& line : run.lines) {
-    auto f = scriptcheck::SplitTabs(line);
-    count += f.size() >= 5 && f[1] == "audio" && f[2] == "stream" && f[4].rfind(prefix, 0) == 0;
-  }
-  return count;
-}
 
 // Each opening makes a new form, and coming back brings the menu back.
 TEST(LearningNumbers, TheMenuMakesANewFormEachTime) {

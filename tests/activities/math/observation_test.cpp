@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../../ScriptCheck.h"
 #include "MathScreens.h"
+#include "MathTestSupport.h"
 #include "activities/math/PatternBanks.h"
 
 namespace {
 
 using mathtest::MathFixture;
+using mathtest::Split;
+using mathtest::Streams;
 using scriptcheck::Count;
 using scriptcheck::InOrder;
 using scriptcheck::LastSet;
@@ -23,16 +24,6 @@ const std::string kMovie = "frmGuanCha.Flashbg";
 
 // Row draw(31) = 14 is bank row 15: picture 15, key d.
 const std::string kCubeNet = "draw 14\n";
-// How many sounds were opened whose path starts with `prefix`.
-int Streams(const scriptcheck::Result& run, const std::string& prefix) {
-  int count = 0;
-  for (const std::string& line : run.lines) {
-    auto f = scriptcheck::SplitTabs(line);
-    count += f.size() >= 5 && f[1] == "audio" && f[2] == "stream" && f[4].rfind(prefix, 0) == 0;
-  }
-  return count;
-}
-
 const std::string kCubeNetText = "如果折成正方体(左边的图形)，2的对面是几？";
 
 TEST(Observation, TheFirstQuestionIsReadAloudAtShow) {
@@ -147,35 +138,16 @@ TEST(Observation, EveryKeyIsTheBanksKeyOfItsQuestion) {
   EXPECT_EQ(boxes, 200);
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) {
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
-
 // The pictures are drawn from a recipe table: each picture's keys are the
 // bank's keys of the rows that show it, in the bank's order, and its four
 // answers differ, so the one at the key is the only right one.
 TEST(ObservationPictureRecipes, AgreeWithTheBank) {
-  std::ifstream in(std::string(QINGHE_SOURCE_DIR) + "/data/pictures/GuanCha.tsv");
   std::map<int, std::vector<std::string>> keys;
-  bool header = true;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    auto cells = Split(line, '\t');
-    ASSERT_EQ(cells.size(), 3u) << line;
+  for (const auto& cells : mathtest::ReadTableRows("data/pictures/GuanCha.tsv", 3)) {
     int picture = std::stoi(cells[0]);
     keys[picture] = Split(cells[1], ' ');
     auto parts = Split(cells[2], '|');
-    ASSERT_EQ(parts.size(), 5u) << line;
+    ASSERT_EQ(parts.size(), 5u) << cells[2];
     for (int i = 1; i < 5; ++i) {
       for (int j = i + 1; j < 5; ++j) EXPECT_NE(parts[i], parts[j]) << "picture " << picture;
     }

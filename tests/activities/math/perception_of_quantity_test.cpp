@@ -10,12 +10,14 @@
 
 #include "../../ScriptCheck.h"
 #include "MathScreens.h"
+#include "MathTestSupport.h"
 #include "services/ContentReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mathtest::MathFixture;
+using mathtest::Split;
 using scriptcheck::Count;
 using scriptcheck::InOrder;
 using scriptcheck::LastSet;
@@ -234,46 +236,27 @@ TEST(PerceptionOfQuantity, TheShippedQuestionsAgreeWithTheirPicturesAndKeys) {
   EXPECT_GE(boxes, rows / 2);
 }
 
-std::vector<std::string> SplitOn(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) {
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
-
 // Where the question asks for the most or least of one kind of thing, the
 // key's panel of the recipe holds strictly the most or the least.
 TEST(PerceptionOfQuantity, CountingKeysAgreeWithThePictureRecipes) {
-  std::ifstream in(std::string(QINGHE_SOURCE_DIR) + "/data/content/LDGZ_DS.tsv");
-  bool header = true;
   int checked = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    auto cells = SplitOn(line, '\t');
-    ASSERT_EQ(cells.size(), 8u) << line;
+  for (const auto& cells : mathtest::ReadTableRows("data/content/LDGZ_DS.tsv", 8)) {
     const std::string& topic = cells[0];
     bool most = topic.find("最多") != std::string::npos || topic.find("最长") != std::string::npos;
     bool least = topic.find("最少") != std::string::npos || topic.find("最短") != std::string::npos;
-    auto panels = SplitOn(cells[7], '|');
-    ASSERT_EQ(panels.size(), 4u) << line;
+    auto panels = Split(cells[7], '|');
+    ASSERT_EQ(panels.size(), 4u) << topic;
     std::vector<std::size_t> counts;
     std::set<std::string> kinds;
     for (const std::string& panel : panels) {
-      auto things = SplitOn(panel, ' ');
+      auto things = Split(panel, ' ');
       counts.push_back(things.size());
       kinds.insert(things.begin() + (things.size() > 1 && topic.find("火车") != std::string::npos),
                    things.end());
     }
     if (!(most || least) || kinds.size() != 1) continue;
     std::size_t key = static_cast<std::size_t>(std::tolower(cells[1][0]) - 'a');
-    ASSERT_LT(key, 4u) << line;
+    ASSERT_LT(key, 4u) << topic;
     for (std::size_t i = 0; i < 4; ++i) {
       if (i == key) continue;
       EXPECT_TRUE(most ? counts[i] < counts[key] : counts[i] > counts[key]) << topic;

@@ -3,25 +3,16 @@
 // being the one thing that continues the row.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "MathTestSupport.h"
 #include "activities/math/PatternBanks.h"
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) {
-    if (!part.empty()) parts.push_back(part);
-  }
-  return parts;
-}
+using mathtest::Split;
 
 struct Recipe {
   int row = 0;
@@ -31,20 +22,9 @@ struct Recipe {
 };
 
 std::vector<Recipe> ReadRecipes(const std::string& level) {
-  std::ifstream in(std::string(QINGHE_SOURCE_DIR) + "/data/pictures/ZhaoGuilu_" + level + ".tsv");
   std::vector<Recipe> recipes;
-  bool header = true;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || line[0] == '@') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    auto cells = Split(line, '\t');
-    if (cells.size() != 3) {
-      ADD_FAILURE() << "not three cells: " << line;
-      continue;
-    }
+  for (const auto& cells :
+       mathtest::ReadTableRows("data/pictures/ZhaoGuilu_" + level + ".tsv", 3)) {
     auto parts = Split(cells[2], '|');
     Recipe recipe;
     recipe.row = std::stoi(cells[0]);
