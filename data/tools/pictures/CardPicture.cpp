@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -62,6 +63,63 @@ void DrawBackground(QPainter& painter, const QColor& pastel) {
   painter.drawPath(outline);
 }
 
+void DrawRoundedBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& line) {
+  QPainterPath outline;
+  outline.addRoundedRect(box, 18, 18);
+  painter.fillPath(outline, fill);
+  painter.setPen(QPen(line, 3));
+  painter.drawPath(outline);
+}
+
+// Every picture is drawn on one of these: an image with a smooth painter on
+// it, over a ground in the pastel of the seed.
+class Canvas {
+ public:
+  enum class Ground { kNone, kCard, kBox };
+
+  Canvas(int width, int height, Ground ground, const QString& seed = {},
+         const QColor& fill = Qt::transparent)
+      : image_(width, height, QImage::Format_ARGB32_Premultiplied) {
+    image_.fill(fill);
+    painter_.begin(&image_);
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                            QPainter::TextAntialiasing);
+    if (ground == Ground::kCard) DrawBackground(painter_, Pastel(seed));
+    if (ground == Ground::kBox) {
+      const QColor pastel = Pastel(seed);
+      DrawRoundedBox(painter_, QRectF(3, 3, width - 6, height - 6), pastel.lighter(108),
+                     pastel.darker(130));
+    }
+  }
+
+  QPainter& painter() { return painter_; }
+
+  QImage Finish() {
+    painter_.end();
+    return image_;
+  }
+
+ private:
+  QImage image_;
+  QPainter painter_;
+};
+
+// The things of a group, separated by blanks.
+QStringList Things(const QString& group) {
+  return group.split(' ', Qt::SkipEmptyParts);
+}
+
+// Adds the things of every group to `things`; false when a group has fewer
+// than `fewest` or more than `most`.
+bool TakeGroups(const QStringList& groups, qsizetype fewest, qsizetype most, QStringList& things) {
+  for (const QString& group : groups) {
+    const QStringList taken = Things(group);
+    if (taken.size() < fewest || taken.size() > most) return false;
+    things << taken;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool EmojiFontCovers(const QString& emoji) {
@@ -75,12 +133,8 @@ bool EmojiFontCovers(const QString& emoji) {
 }
 
 QImage DrawCard(const QString& emoji, const QString& seed) {
-  QImage image(kCardSize, kCardSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  DrawBackground(painter, Pastel(seed));
+  Canvas canvas(kCardSize, kCardSize, Canvas::Ground::kCard, seed);
+  QPainter& painter = canvas.painter();
   const QStringList things = CardThings(emoji);
   if (IsDrawing(emoji)) {
     DrawDrawing(painter, emoji, kCardSize);
@@ -96,25 +150,16 @@ QImage DrawCard(const QString& emoji, const QString& seed) {
       painter.drawText(QRect(margin + i * cell, 0, cell, kCardSize), Qt::AlignCenter, things[i]);
     }
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 QStringList CardThings(const QString& emoji) {
-  return emoji.split(' ', Qt::SkipEmptyParts);
+  return Things(emoji);
 }
 
 namespace {
 
 constexpr QStringView kMissing = u"？";
-
-void DrawRoundedBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& line) {
-  QPainterPath outline;
-  outline.addRoundedRect(box, 18, 18);
-  painter.fillPath(outline, fill);
-  painter.setPen(QPen(line, 3));
-  painter.drawPath(outline);
-}
 
 QFont LetterFont(int pixelSize) {
   QFont font;
@@ -122,6 +167,16 @@ QFont LetterFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   font.setBold(true);
   return font;
+}
+
+// A white answer box with its letter, A for the first, at `letterAlign`
+// inside the box moved in by `inset`.
+void DrawLetteredBox(QPainter& painter, const QRectF& box, int index, int letterSize,
+                     const QMarginsF& inset, Qt::Alignment letterAlign) {
+  DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
+  painter.setFont(LetterFont(letterSize));
+  painter.setPen(QColor(138, 109, 122));
+  painter.drawText(box.marginsRemoved(inset), letterAlign, QString(QChar(u'A' + index)));
 }
 
 }  // namespace
@@ -136,36 +191,22 @@ bool IsPanels(const QString& recipe) {
 
 QStringList PanelThings(const QString& recipe) {
   QStringList things;
-  for (const QString& panel : recipe.split('|')) {
-    const QStringList group = panel.split(' ', Qt::SkipEmptyParts);
-    if (group.isEmpty() || group.size() > 10) return {};
-    things << group;
-  }
+  if (!TakeGroups(recipe.split('|'), 1, 10, things)) return {};
   return things;
 }
 
 QImage DrawPanels(const QString& recipe, const QString& seed) {
-  QImage image(kPanelsWidth, kPanelsHeight, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  const QColor pastel = Pastel(seed);
-  DrawRoundedBox(painter, QRectF(3, 3, kPanelsWidth - 6, kPanelsHeight - 6), pastel.lighter(108),
-                 pastel.darker(130));
+  Canvas canvas(kPanelsWidth, kPanelsHeight, Canvas::Ground::kBox, seed, Qt::white);
+  QPainter& painter = canvas.painter();
   const QStringList panels = recipe.split('|');
-  const QString letters = QStringLiteral("ABCD");
   const qreal width = (kPanelsWidth - 36) / 2.0;
   const qreal height = (kPanelsHeight - 36) / 2.0;
   for (int i = 0; i < 4; ++i) {
     const QRectF box(12 + (i % 2) * (width + 12), 12 + (i / 2) * (height + 12), width, height);
-    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
-    painter.setFont(LetterFont(30));
-    painter.setPen(QColor(138, 109, 122));
-    painter.drawText(box.adjusted(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop, letters.mid(i, 1));
+    DrawLetteredBox(painter, box, i, 30, QMarginsF(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop);
     // The group in one row from the left edge, so that lengths compare at a
     // glance; only more than seven things take two rows.
-    const QStringList group = panels[i].split(' ', Qt::SkipEmptyParts);
+    const QStringList group = Things(panels[i]);
     const int count = static_cast<int>(group.size());
     const int perRow = count > 7 ? (count + 1) / 2 : count;
     const int rows = (count + perRow - 1) / perRow;
@@ -178,39 +219,26 @@ QImage DrawPanels(const QString& recipe, const QString& seed) {
       painter.drawText(QRectF(left, top, cell, cell), Qt::AlignCenter, group[n]);
     }
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 QStringList PuzzleThings(const QString& recipe) {
   const QStringList parts = recipe.split('|');
   if (parts.size() != 5) return {};
   QStringList things;
-  const QStringList row = parts[0].split(' ', Qt::SkipEmptyParts);
-  if (row.size() < 3 || row.size() > 8 || row.count(kMissing.toString()) != 1) return {};
-  for (const QString& thing : row) {
-    if (thing != kMissing) things << thing;
-  }
-  for (int i = 1; i < 5; ++i) {
-    const QString answer = parts[i].trimmed();
-    if (answer.isEmpty() || answer.contains(' ')) return {};
-    things << answer;
-  }
+  if (!TakeGroups(parts.mid(0, 1), 3, 8, things) || things.count(kMissing.toString()) != 1)
+    return {};
+  things.removeAll(kMissing.toString());
+  if (!TakeGroups(parts.mid(1), 1, 1, things)) return {};
   return things;
 }
 
 QImage DrawPuzzle(const QString& recipe, const QString& seed) {
-  QImage image(kPuzzleWidth, kPuzzleHeight, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
+  Canvas canvas(kPuzzleWidth, kPuzzleHeight, Canvas::Ground::kBox, seed);
+  QPainter& painter = canvas.painter();
   const QColor pastel = Pastel(seed);
-  DrawRoundedBox(painter, QRectF(3, 3, kPuzzleWidth - 6, kPuzzleHeight - 6), pastel.lighter(108),
-                 pastel.darker(130));
-
   const QStringList parts = recipe.split('|');
-  const QStringList row = parts[0].split(' ', Qt::SkipEmptyParts);
+  const QStringList row = Things(parts[0]);
   // The row: one cell per thing, the missing one a dashed box with a question mark.
   const int cell = std::min(104, (kPuzzleWidth - 40) / static_cast<int>(row.size()));
   const int rowLeft = (kPuzzleWidth - cell * static_cast<int>(row.size())) / 2;
@@ -228,26 +256,25 @@ QImage DrawPuzzle(const QString& recipe, const QString& seed) {
     }
   }
   // The four answers, lettered.
-  const QString letters = QStringLiteral("ABCD");
   const int answerWidth = (kPuzzleWidth - 40) / 4;
   for (int i = 0; i < 4; ++i) {
     const QRectF box(20 + i * answerWidth + 8, 160, answerWidth - 16, 120);
-    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
-    painter.setFont(LetterFont(34));
-    painter.setPen(QColor(138, 109, 122));
-    painter.drawText(box.adjusted(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     letters.mid(i, 1));
+    DrawLetteredBox(painter, box, i, 34, QMarginsF(14, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter);
     painter.setFont(EmojiFont(72));
-    painter.drawText(box.adjusted(40, 0, 0, 0), Qt::AlignCenter, parts[i + 1].trimmed());
+    painter.drawText(box.adjusted(40, 0, 0, 0), Qt::AlignCenter, Things(parts[i + 1]).value(0));
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 namespace {
 
 constexpr QStringView kCount = u"count:";
 constexpr int kMostCounted = 20;
+
+// "count:N THING [SETTING]" -> N, THING and SETTING.
+QStringList CountParts(const QString& recipe) {
+  return Things(recipe.mid(kCount.size()));
+}
 
 }  // namespace
 
@@ -256,7 +283,7 @@ bool IsCount(const QString& recipe) {
 }
 
 int CountOf(const QString& recipe) {
-  const QStringList parts = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts);
+  const QStringList parts = CountParts(recipe);
   bool number = false;
   const int count = parts.isEmpty() ? -1 : parts[0].toInt(&number);
   return number ? count : -1;
@@ -264,7 +291,7 @@ int CountOf(const QString& recipe) {
 
 QStringList CountThings(const QString& recipe) {
   if (!IsCount(recipe)) return {};
-  const QStringList parts = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts);
+  const QStringList parts = CountParts(recipe);
   const int count = CountOf(recipe);
   if (parts.size() < 2 || parts.size() > 3 || count < 0 || count > kMostCounted) return {};
   const QString setting = parts.size() == 3 ? parts[2] : QString();
@@ -278,33 +305,25 @@ namespace {
 
 // The thing of a count, tinted when its recipe asks ("💡~#2f6bff": a blue bulb).
 QImage CountedThing(const QString& recipe, int cell) {
-  const QString thing = recipe.mid(kCount.size()).split(' ', Qt::SkipEmptyParts)[1];
-  const QStringList parts = thing.split('~');
-  QImage image(cell, cell, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  const QStringList parts = CountParts(recipe)[1].split('~');
+  Canvas canvas(cell, cell, Canvas::Ground::kNone);
+  QPainter& painter = canvas.painter();
   painter.setFont(EmojiFont(std::min(cell * 3 / 4, 120)));
   painter.drawText(QRect(0, 0, cell, cell), Qt::AlignCenter, parts[0]);
   if (parts.size() == 2) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     QColor tint(parts[1]);
     tint.setAlphaF(0.6);
-    painter.fillRect(image.rect(), tint);
+    painter.fillRect(QRect(0, 0, cell, cell), tint);
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 }  // namespace
 
 QImage DrawCount(const QString& recipe, const QString& seed) {
-  QImage image(kCardSize, kCardSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  DrawBackground(painter, Pastel(seed));
+  Canvas canvas(kCardSize, kCardSize, Canvas::Ground::kCard, seed);
+  QPainter& painter = canvas.painter();
   const QStringList parts = CountThings(recipe);
   const int count = CountOf(recipe);
   if (!parts[1].isEmpty()) {
@@ -331,8 +350,7 @@ QImage DrawCount(const QString& recipe, const QString& seed) {
       painter.drawImage(QPoint(rowLeft + (n % columns) * cell, top + row * cell), thing);
     }
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 namespace {
@@ -340,10 +358,14 @@ namespace {
 constexpr QStringView kLook = u"look:";
 constexpr QStringView kEmptyPlace = u"·";
 
+// "look:LINES|A|B|C|D" -> LINES, A, B, C and D.
+QStringList LookParts(const QString& recipe) {
+  return recipe.mid(kLook.size()).split('|');
+}
+
 QList<QStringList> LookLines(const QString& recipe) {
   QList<QStringList> lines;
-  for (const QString& line : recipe.mid(kLook.size()).split('|').first().split('/'))
-    lines << line.split(' ', Qt::SkipEmptyParts);
+  for (const QString& line : LookParts(recipe).first().split('/')) lines << Things(line);
   return lines;
 }
 
@@ -367,35 +389,21 @@ bool IsLook(const QString& recipe) {
 
 QStringList LookThings(const QString& recipe) {
   if (!IsLook(recipe)) return {};
-  const QStringList parts = recipe.mid(kLook.size()).split('|');
-  if (parts.size() != 5) return {};
+  const QStringList parts = LookParts(recipe);
+  const QStringList lines = parts[0].split('/');
   QStringList things;
-  const QList<QStringList> lines = LookLines(recipe);
-  if (lines.size() > 4) return {};
-  for (const QStringList& line : lines) {
-    if (line.isEmpty() || line.size() > 10) return {};
-    for (const QString& thing : line) {
-      if (thing.size() > 6) return {};
-      if (thing != kEmptyPlace) things << thing;
-    }
+  if (parts.size() != 5 || lines.size() > 4 || !TakeGroups(lines, 1, 10, things)) return {};
+  for (const QString& thing : things) {
+    if (thing.size() > 6) return {};
   }
-  for (int i = 1; i < 5; ++i) {
-    const QStringList answer = parts[i].split(' ', Qt::SkipEmptyParts);
-    if (answer.isEmpty() || answer.size() > 4) return {};
-    things << answer;
-  }
+  things.removeAll(kEmptyPlace.toString());
+  if (!TakeGroups(parts.mid(1), 1, 4, things)) return {};
   return things;
 }
 
 QImage DrawLook(const QString& recipe, const QString& seed) {
-  QImage image(kLookWidth, kLookHeight, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-  const QColor pastel = Pastel(seed);
-  DrawRoundedBox(painter, QRectF(3, 3, kLookWidth - 6, kLookHeight - 6), pastel.lighter(108),
-                 pastel.darker(130));
+  Canvas canvas(kLookWidth, kLookHeight, Canvas::Ground::kBox, seed);
+  QPainter& painter = canvas.painter();
   // The lines on one grid, so that things of different lines stand in columns.
   const QList<QStringList> lines = LookLines(recipe);
   qsizetype columns = 1;
@@ -411,16 +419,12 @@ QImage DrawLook(const QString& recipe, const QString& seed) {
     }
   }
   // The four answers, lettered.
-  const QStringList parts = recipe.mid(kLook.size()).split('|');
-  const QString letters = QStringLiteral("ABCD");
+  const QStringList parts = LookParts(recipe);
   const qreal answerWidth = (kLookWidth - 40) / 4.0;
   for (int i = 0; i < 4; ++i) {
     const QRectF box(20 + i * answerWidth + 6, 268, answerWidth - 12, 136);
-    DrawRoundedBox(painter, box, QColor(255, 255, 255), QColor(255, 204, 128));
-    painter.setFont(LetterFont(30));
-    painter.setPen(QColor(138, 109, 122));
-    painter.drawText(box.adjusted(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop, letters.mid(i, 1));
-    const QStringList answer = parts[i + 1].split(' ', Qt::SkipEmptyParts);
+    DrawLetteredBox(painter, box, i, 30, QMarginsF(12, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    const QStringList answer = Things(parts[i + 1]);
     const qreal size = std::min<qreal>(76, (box.width() - 44) / answer.size());
     const qreal start = box.left() + 36 + (box.width() - 40 - size * answer.size()) / 2;
     for (int n = 0; n < answer.size(); ++n) {
@@ -428,8 +432,7 @@ QImage DrawLook(const QString& recipe, const QString& seed) {
                 answer[n], size * 0.8);
     }
   }
-  painter.end();
-  return image;
+  return canvas.Finish();
 }
 
 }  // namespace pictures

@@ -17,83 +17,99 @@ namespace {
 
 using Path = QPainterPath;
 
+// A line with round ends and corners; none at all of width 0.
+QPen Outline(const QColor& color, qreal width) {
+  return width > 0 ? QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                   : QPen(Qt::NoPen);
+}
+
 QPen Edge(const QColor& color, qreal width = 1.3) {
-  return QPen(color.darker(170), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return Outline(color.darker(170), width);
+}
+
+void Fill(QPainter& p, const Path& path, const QBrush& brush, const QPen& pen) {
+  p.setPen(pen);
+  p.setBrush(brush);
+  p.drawPath(path);
+}
+
+// `color` lit from the top left of the path's box: `stops` run from there to
+// the box's corner `toward` (1, 1), its right (1, 0) or its bottom (0, 1).
+void Shaded(QPainter& p, const Path& path, const QColor& color, qreal line, QPointF toward,
+            const QGradientStops& stops) {
+  const QRectF box = path.boundingRect();
+  QLinearGradient fill(
+      box.topLeft(), box.topLeft() + QPointF(box.width() * toward.x(), box.height() * toward.y()));
+  fill.setStops(stops);
+  Fill(p, path, fill, Edge(color, line));
 }
 
 void Solid(QPainter& p, const Path& path, const QColor& color, qreal line = 1.3) {
-  const QRectF box = path.boundingRect();
-  QLinearGradient fill(box.topLeft(), box.bottomRight());
-  fill.setColorAt(0, color.lighter(128));
-  fill.setColorAt(0.55, color);
-  fill.setColorAt(1, color.darker(120));
-  p.setPen(line > 0 ? Edge(color, line) : QPen(Qt::NoPen));
-  p.setBrush(fill);
-  p.drawPath(path);
+  Shaded(p, path, color, line, {1, 1},
+         {{0, color.lighter(128)}, {0.55, color}, {1, color.darker(120)}});
 }
 
 // Round across, like a stalk or a metal box: light left, dark right.
 void Rounded(QPainter& p, const Path& path, const QColor& color, qreal line = 1.3) {
-  const QRectF box = path.boundingRect();
-  QLinearGradient fill(box.topLeft(), box.topRight());
-  fill.setColorAt(0, color.darker(108));
-  fill.setColorAt(0.3, color.lighter(125));
-  fill.setColorAt(1, color.darker(125));
-  p.setPen(line > 0 ? Edge(color, line) : QPen(Qt::NoPen));
-  p.setBrush(fill);
-  p.drawPath(path);
+  Shaded(p, path, color, line, {1, 0},
+         {{0, color.darker(108)}, {0.3, color.lighter(125)}, {1, color.darker(125)}});
 }
 
 // Round from top to bottom: light top, dark bottom.
 void Lying(QPainter& p, const Path& path, const QColor& color, qreal line = 1.3) {
-  const QRectF box = path.boundingRect();
-  QLinearGradient fill(box.topLeft(), box.bottomLeft());
-  fill.setColorAt(0, color.lighter(130));
-  fill.setColorAt(0.4, color);
-  fill.setColorAt(1, color.darker(130));
-  p.setPen(line > 0 ? Edge(color, line) : QPen(Qt::NoPen));
-  p.setBrush(fill);
-  p.drawPath(path);
+  Shaded(p, path, color, line, {0, 1},
+         {{0, color.lighter(130)}, {0.4, color}, {1, color.darker(130)}});
 }
 
 void Flat(QPainter& p, const Path& path, const QColor& color, const QColor& line, qreal width) {
-  p.setPen(width > 0 ? QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
-                     : QPen(Qt::NoPen));
-  p.setBrush(color);
-  p.drawPath(path);
+  Fill(p, path, color, Outline(line, width));
 }
 
 void Stroke(QPainter& p, const Path& path, const QColor& color, qreal width) {
-  p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(path);
+  Fill(p, path, Qt::NoBrush, Outline(color, width));
 }
 
 void Line(QPainter& p, QPointF from, QPointF to, const QColor& color, qreal width) {
-  p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(Outline(color, width));
   p.drawLine(from, to);
 }
 
-void Shine(QPainter& p, const QRectF& box, int alpha = 130) {
-  QRadialGradient glow(box.center(), std::max(box.width(), box.height()) / 2);
-  glow.setColorAt(0, QColor(255, 255, 255, alpha));
-  glow.setColorAt(1, QColor(255, 255, 255, 0));
+QRadialGradient Radial(QPointF centre, qreal radius, const QColor& inner, const QColor& outer) {
+  QRadialGradient gradient(centre, radius);
+  gradient.setColorAt(0, inner);
+  gradient.setColorAt(1, outer);
+  return gradient;
+}
+
+// A soft spot of `color`, strongest (`alpha`) in the middle of `box`: a gloss
+// or a shadow.
+void Glow(QPainter& p, const QRectF& box, const QColor& color, int alpha) {
+  QColor inner = color;
+  inner.setAlpha(alpha);
+  QColor outer = color;
+  outer.setAlpha(0);
   p.setPen(Qt::NoPen);
-  p.setBrush(glow);
+  p.setBrush(Radial(box.center(), std::max(box.width(), box.height()) / 2, inner, outer));
   p.drawEllipse(box);
+}
+
+void Shine(QPainter& p, const QRectF& box, int alpha = 130) {
+  Glow(p, box, QColor(255, 255, 255), alpha);
 }
 
 void Shadow(QPainter& p, qreal x, qreal y, qreal width) {
   p.save();
   p.translate(x, y);
   p.scale(1, 0.16);
-  QRadialGradient shade(QPointF(0, 0), width / 2);
-  shade.setColorAt(0, QColor(60, 40, 40, 80));
-  shade.setColorAt(1, QColor(60, 40, 40, 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(shade);
-  p.drawEllipse(QPointF(0, 0), width / 2, width / 2);
+  Glow(p, QRectF(-width / 2, -width / 2, width, width), QColor(60, 40, 40), 80);
   p.restore();
+}
+
+// What is drawn next turns by `degrees` about `centre`.
+void TurnAbout(QPainter& p, QPointF centre, qreal degrees) {
+  p.translate(centre);
+  p.rotate(degrees);
+  p.translate(-centre);
 }
 
 Path Ellipse(const QRectF& box) {
@@ -183,14 +199,10 @@ QLinearGradient CabbageColours(qreal lighter) {
 
 void ChineseCabbage(QPainter& p) {
   Shadow(p, 50, 95, 64);
-  p.setPen(Edge(QColor(120, 160, 80), 1.3));
-  p.setBrush(CabbageColours(100));
-  p.drawPath(CabbageHead(20, 80, 4, 96));
+  Fill(p, CabbageHead(20, 80, 4, 96), CabbageColours(100), Edge(QColor(120, 160, 80)));
   Solid(p, Leaf({41, 95}, {28, 44}, 6), QColor(250, 250, 238), 0.8);
   Solid(p, Leaf({59, 95}, {72, 44}, 6), QColor(250, 250, 238), 0.8);
-  p.setPen(Edge(QColor(130, 170, 90), 1.3));
-  p.setBrush(CabbageColours(104));
-  p.drawPath(CabbageHead(30, 70, 16, 96));
+  Fill(p, CabbageHead(30, 70, 16, 96), CabbageColours(104), Edge(QColor(130, 170, 90)));
   Solid(p, Leaf({50, 96}, {50, 40}, 9), QColor(252, 252, 242), 0.8);
   const QColor vein(150, 200, 100);
   Line(p, {50, 42}, {40, 28}, vein, 1.2);
@@ -220,9 +232,7 @@ void Celery(QPainter& p) {
 void WhiteRadish(QPainter& p) {
   Shadow(p, 56, 96, 40);
   p.save();
-  p.translate(50, 55);
-  p.rotate(-16);
-  p.translate(-50, -55);
+  TurnAbout(p, {50, 55}, -16);
   const QColor green(76, 175, 80);
   VeinedLeaf(p, {50, 32}, {30, 2}, 13, green);
   VeinedLeaf(p, {50, 32}, {70, 2}, 13, green);
@@ -301,19 +311,13 @@ void LotusSegment(QPainter& p, const QRectF& box) {
 
 void LotusSlice(QPainter& p, QPointF centre, qreal radius) {
   Flat(p, Circle(centre + QPointF(0, 3), radius), QColor(200, 160, 110), QColor(150, 110, 70), 1.2);
-  QRadialGradient face(centre, radius);
-  face.setColorAt(0, QColor(255, 250, 235));
-  face.setColorAt(1, QColor(240, 222, 188));
-  p.setPen(Edge(QColor(220, 180, 130), 1.2));
-  p.setBrush(face);
-  p.drawEllipse(centre, radius, radius);
+  Fill(p, Circle(centre, radius),
+       Radial(centre, radius, QColor(255, 250, 235), QColor(240, 222, 188)),
+       Edge(QColor(220, 180, 130), 1.2));
   const auto hole = [&](QPointF at, qreal size) {
-    QRadialGradient inside(at + QPointF(0, -size / 3), size);
-    inside.setColorAt(0, QColor(150, 110, 70));
-    inside.setColorAt(1, QColor(200, 160, 110));
-    p.setPen(QPen(QColor(170, 130, 90), 0.6));
-    p.setBrush(inside);
-    p.drawEllipse(at, size, size);
+    Fill(p, Circle(at, size),
+         Radial(at + QPointF(0, -size / 3), size, QColor(150, 110, 70), QColor(200, 160, 110)),
+         QPen(QColor(170, 130, 90), 0.6));
   };
   hole(centre, radius * 0.16);
   for (int i = 0; i < 7; ++i) {
@@ -325,9 +329,7 @@ void LotusSlice(QPainter& p, QPointF centre, qreal radius) {
 void LotusRoot(QPainter& p) {
   Shadow(p, 50, 92, 80);
   p.save();
-  p.translate(50, 40);
-  p.rotate(-14);
-  p.translate(-50, -40);
+  TurnAbout(p, {50, 40}, -14);
   LotusSegment(p, QRectF(70, 28, 30, 20));
   Flat(p, Ellipse(QRectF(67, 31, 6, 14)), QColor(180, 140, 95), QColor(140, 100, 60), 0.9);
   LotusSegment(p, QRectF(36, 26, 34, 24));
@@ -458,12 +460,8 @@ void WashingMachine(QPainter& p) {
   Solid(p, Circle({60, 13.5}, 2.2), QColor(67, 160, 71), 0.6);
   Lying(p, Circle({50, 58}, 28), QColor(176, 190, 197), 1.4);
   const Path glass = Circle({50, 58}, 21);
-  QRadialGradient water({46, 52}, 24);
-  water.setColorAt(0, QColor(200, 236, 252));
-  water.setColorAt(1, QColor(79, 195, 247));
-  p.setPen(Edge(QColor(120, 144, 156), 1.2));
-  p.setBrush(water);
-  p.drawPath(glass);
+  Fill(p, glass, Radial({46, 52}, 24, QColor(200, 236, 252), QColor(79, 195, 247)),
+       Edge(QColor(120, 144, 156), 1.2));
   p.save();
   p.setClipPath(glass);
   Path wave;
@@ -557,9 +555,7 @@ void MicrowaveOven(QPainter& p) {
   light.setColorAt(0, QColor(255, 224, 130));
   light.setColorAt(0.5, QColor(255, 167, 38));
   light.setColorAt(1, QColor(93, 64, 55));
-  p.setPen(QPen(QColor(62, 39, 35), 1.0));
-  p.setBrush(light);
-  p.drawPath(window);
+  Fill(p, window, light, QPen(QColor(62, 39, 35), 1.0));
   Flat(p, Ellipse(QRectF(21, 61, 36, 7)), QColor(255, 255, 255, 170), QColor(200, 200, 200), 0.6);
   Path bowl;
   bowl.moveTo(28, 55);
@@ -689,9 +685,7 @@ void Guzheng(QPainter& p) {
 void Pipa(QPainter& p) {
   Shadow(p, 50, 97, 56);
   p.save();
-  p.translate(50, 50);
-  p.rotate(12);
-  p.translate(-50, -50);
+  TurnAbout(p, {50, 50}, 12);
   for (const qreal y : {5.0, 10.0}) {
     Rounded(p, Box(QRectF(37, y, 26, 2.6), 1.3), kDarkWood, 0.6);
   }
@@ -724,17 +718,13 @@ void GoldDisc(QPainter& p, QPointF centre, qreal radius) {
   shine.setColorAt(0, QColor(255, 236, 150));
   shine.setColorAt(0.55, QColor(246, 184, 40));
   shine.setColorAt(1, QColor(190, 126, 20));
-  p.setPen(QPen(QColor(150, 96, 20), 1.6));
-  p.setBrush(shine);
-  p.drawEllipse(centre, radius, radius);
+  Fill(p, Circle(centre, radius), shine, QPen(QColor(150, 96, 20), 1.6));
   Stroke(p, Circle(centre, radius * 0.78), QColor(170, 110, 20, 150), 0.8);
   Stroke(p, Circle(centre, radius * 0.55), QColor(170, 110, 20, 110), 0.6);
-  QRadialGradient boss(centre + QPointF(-radius / 10, -radius / 10), radius * 0.32);
-  boss.setColorAt(0, QColor(255, 240, 170));
-  boss.setColorAt(1, QColor(200, 140, 30));
-  p.setPen(QPen(QColor(150, 96, 20), 0.9));
-  p.setBrush(boss);
-  p.drawEllipse(centre, radius * 0.3, radius * 0.3);
+  Fill(p, Circle(centre, radius * 0.3),
+       Radial(centre + QPointF(-radius / 10, -radius / 10), radius * 0.32, QColor(255, 240, 170),
+              QColor(200, 140, 30)),
+       QPen(QColor(150, 96, 20), 0.9));
 }
 
 void Gong(QPainter& p) {
