@@ -14,6 +14,8 @@
 # The program runs on a scratch folder of links to its data folder; this
 # script ends it (and only it) once the drags are done.
 set -u -o pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/desktop_cpu.sh
+source "$(dirname "$0")/lib/desktop_cpu.sh"
 
 DRAGS=5 SECONDS_EACH=5 SIZE=1920x1080
 while getopts ":n:d:s:" opt; do
@@ -21,32 +23,15 @@ while getopts ":n:d:s:" opt; do
     n) DRAGS=$OPTARG ;;
     d) SECONDS_EACH=$OPTARG ;;
     s) SIZE=$OPTARG ;;
-    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+    *) desktop_usage ;;
   esac
 done
 shift $((OPTIND - 1))
-[[ $# -eq 1 ]] || { sed -n '2,15p' "$0" >&2; exit 2; }
-PROGRAM=$(readlink -f "$1")
-[[ -d $(dirname "$PROGRAM")/Data/picture/ptx ]] || { echo "jigsaw_cpu.sh: no jigsaw pictures beside $PROGRAM" >&2; exit 2; }
-command -v xdotool >/dev/null || { echo "jigsaw_cpu.sh: xdotool is missing" >&2; exit 2; }
-
-if [[ -z ${DISPLAY:-} || -z ${JIGSAW_CPU_INNER:-} ]]; then
-  command -v xvfb-run >/dev/null || { echo "jigsaw_cpu.sh: xvfb-run is missing" >&2; exit 2; }
-  JIGSAW_CPU_INNER=1 exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" -n "$DRAGS" \
-    -d "$SECONDS_EACH" -s "$SIZE" "$PROGRAM"
-fi
-
-SCRATCH=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [[ -n ${KEEP:-} ]] && echo "$SCRATCH" >&2 || rm -rf "$SCRATCH"
-}
-trap cleanup EXIT
-mkdir -p "$SCRATCH/app/Data"
-cp -rs "$(dirname "$PROGRAM")/Data/." "$SCRATCH/app/Data/"
-rm -f "$SCRATCH/app/Data/self/Set.ini"
-printf '[UserSet]\r\nbFullScreen=1\r\n' >"$SCRATCH/app/Data/self/Set.ini"
+[[ $# -eq 1 ]] || desktop_usage
+desktop_program "$1" picture/ptx
+command -v xdotool >/dev/null || { echo "$NAME: xdotool is missing" >&2; exit 2; }
+desktop_under_xvfb "$SIZE" -n "$DRAGS" -d "$SECONDS_EACH" -s "$SIZE" "$PROGRAM"
+desktop_scratch link '[UserSet]' bFullScreen=1
 # The script opens the jigsaw, starts a game and then only waits (its
 # transcript is written out at every wait); the drags come from outside.
 WAITS=$(((DRAGS * (SECONDS_EACH * 3 + 5) + 60) * 5))
@@ -55,12 +40,9 @@ WAITS=$(((DRAGS * (SECONDS_EACH * 3 + 5) + 60) * 5))
   printf 'cmd frmptx btnbegin\n'
   for ((i = 0; i < WAITS; i++)); do echo "wait 200"; done
 } >"$SCRATCH/script.txt"
+desktop_start "$SIZE"
 transcript="$SCRATCH/transcript.tsv"
 width=${SIZE%x*} height=${SIZE#*x}
-XDG_CACHE_HOME="$SCRATCH/cache" ALSOFT_DRIVERS=null \
-  "$PROGRAM" --script "$SCRATCH/script.txt" --appdir "$SCRATCH/app/" --screen "$width" "$height" \
-  >"$transcript" 2>"$SCRATCH/stderr.txt" &
-pid=$!
 
 poll() {
   for ((t = 0; t < 600; t++)); do
@@ -81,8 +63,6 @@ sleep 1  # the first frames of the screen settle
 
 places() { awk -F'\t' '$2 == "frmptx.pnl1" && $3 == "bounds"' "$transcript" | wc -l; }
 places_before=$(places)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
 moves=$((SECONDS_EACH * 60))
 results=()
 for ((d = 0; d < DRAGS; d++)); do
@@ -93,11 +73,10 @@ for ((d = 0; d < DRAGS; d++)); do
       printf "%d %d\n", w / 2 + w * 0.4 * sin(6.2832 * m / n * 2), h / 2 + h * 0.35 * cos(6.2832 * m / n) }')
   for point in "${path[@]}"; do chain+=(mousemove ${point} sleep 0.0166); done
   chain+=(mousemove $((fromX + 30)) "$fromY" mouseup 1)
-  start_cpu=$(cpu_ticks) start_ns=$(date +%s%N)
+  cpu_window_start
   xdotool "${chain[@]}"
-  end_cpu=$(cpu_ticks) end_ns=$(date +%s%N)
-  results+=("$(awk -v c=$((end_cpu - start_cpu)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
-    'BEGIN { printf "%.1f", 100 * c / hz / (ns / 1e9) }')")
+  cpu_window_end
+  results+=("$CPU_PERCENT")
   sleep 0.5
 done
 # Each drag lets the piece go beside where it started, far from its slot:

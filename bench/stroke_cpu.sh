@@ -15,6 +15,8 @@
 # The program runs on a scratch copy of its data folder and ends by itself
 # when its script does; only processes this script started are waited for.
 set -u -o pipefail
+# shellcheck source-path=SCRIPTDIR source=lib/desktop_cpu.sh
+source "$(dirname "$0")/lib/desktop_cpu.sh"
 
 SECONDS_MEASURED=30 SCREEN=1920x1080 ROW=28
 while getopts ":d:s:r:" opt; do
@@ -22,27 +24,15 @@ while getopts ":d:s:r:" opt; do
     d) SECONDS_MEASURED=$OPTARG ;;
     s) SCREEN=$OPTARG ;;
     r) ROW=$OPTARG ;;
-    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+    *) desktop_usage ;;
   esac
 done
 shift $((OPTIND - 1))
-[[ $# -eq 1 ]] || { sed -n '2,15p' "$0" >&2; exit 2; }
-PROGRAM=$(readlink -f "$1")
-[[ -d $(dirname "$PROGRAM")/Data/RES/xhz/1 ]] || { echo "stroke_cpu.sh: no stroke movies beside $PROGRAM" >&2; exit 2; }
-
-if [[ -z ${DISPLAY:-} || -z ${STROKE_CPU_INNER:-} ]]; then
-  command -v xvfb-run >/dev/null || { echo "stroke_cpu.sh: xvfb-run is missing" >&2; exit 2; }
-  STROKE_CPU_INNER=1 exec xvfb-run -a -s "-screen 0 ${SCREEN}x24" "$0" -d "$SECONDS_MEASURED" \
-    -s "$SCREEN" -r "$ROW" "$PROGRAM"
-fi
-
-SCRATCH=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] && echo "$SCRATCH" >&2 || rm -rf "$SCRATCH"' EXIT
-mkdir -p "$SCRATCH/app"
-cp -r "$(dirname "$PROGRAM")/Data" "$SCRATCH/app/Data"
+[[ $# -eq 1 ]] || desktop_usage
+desktop_program "$1" RES/xhz/1
+desktop_under_xvfb "$SCREEN" -d "$SECONDS_MEASURED" -s "$SCREEN" -r "$ROW" "$PROGRAM"
 # Remembering on at the chosen row, full screen.
-printf '[UserSet]\r\nbFullScreen=1\r\n[XHZSet]\r\nRemChinese=%d\r\nibooksel=1\r\n' $((ROW - 1)) \
-  >"$SCRATCH/app/Data/self/Set.ini"
+desktop_scratch copy '[UserSet]' bFullScreen=1 '[XHZSet]' "RemChinese=$((ROW - 1))" ibooksel=1
 
 SETTLE_S=3
 PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 3) / 4 + 2))
@@ -59,24 +49,20 @@ PRESSES=$(((SECONDS_MEASURED + SETTLE_S + 3) / 4 + 2))
   done
 } >"$SCRATCH/script.txt"
 
-width=${SCREEN%x*} height=${SCREEN#*x}
 # Qt's render timing goes to the program's log, one line a rendered frame.
-XDG_CACHE_HOME="$SCRATCH/cache" QT_QUICK_BACKEND=software ALSOFT_DRIVERS=null \
-  QT_LOGGING_RULES="qt.scenegraph.time.renderer=true" \
-  "$PROGRAM" --script "$SCRATCH/script.txt" --appdir "$SCRATCH/app/" --screen "$width" "$height" \
-  >"$SCRATCH/transcript.tsv" 2>"$SCRATCH/stderr.txt" &
-pid=$!
+desktop_start "$SCREEN" QT_QUICK_BACKEND=software QT_LOGGING_RULES="qt.scenegraph.time.renderer=true"
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 frames() { grep -c "time in renderer" "$SCRATCH/cache/qinghe/qinghe.log" 2>/dev/null || echo 0; }
 
 # The script reaches the character 2.5 s after start (its transcript is not
 # flushed before the end): start measuring after that and a settling time.
 sleep $((3 + SETTLE_S))
-start_cpu=$(cpu_ticks) start_frames=$(frames) start_ns=$(date +%s%N) start_clock=$(date +%H:%M:%S.%3N)
+start_frames=$(frames) start_clock=$(date +%H:%M:%S.%3N)
+cpu_window_start
 sleep "$SECONDS_MEASURED"
-end_cpu=$(cpu_ticks) end_frames=$(frames) end_ns=$(date +%s%N) end_clock=$(date +%H:%M:%S.%3N)
-wait "$pid"
+cpu_window_end
+end_frames=$(frames) end_clock=$(date +%H:%M:%S.%3N)
+desktop_wait
 status=$?
 
 # The rate while a stroke is being written: frames closer than 100 ms to the
@@ -90,10 +76,9 @@ writing_fps=$(grep "time in renderer" "$SCRATCH/cache/qinghe/qinghe.log" 2>/dev/
     last = now; seen = 1
   } END { printf "%.1f", (active > 0 ? ticks / active : 0) }')
 
-hz=$(getconf CLK_TCK)
-awk -v cpu=$((end_cpu - start_cpu)) -v hz="$hz" -v ns=$((end_ns - start_ns)) \
-    -v frames=$((end_frames - start_frames)) -v status="$status" -v writing="$writing_fps" 'BEGIN {
+awk -v cpu="$CPU_PERCENT" -v ns="$WINDOW_NS" -v frames=$((end_frames - start_frames)) \
+    -v status="$status" -v writing="$writing_fps" 'BEGIN {
   seconds = ns / 1e9
-  printf "cpu_percent=%.1f frames_per_second=%.1f writing_frames_per_second=%s seconds=%.1f exit=%d\n",
-    100 * cpu / hz / seconds, frames / seconds, writing, seconds, status
+  printf "cpu_percent=%s frames_per_second=%.1f writing_frames_per_second=%s seconds=%.1f exit=%d\n",
+    cpu, frames / seconds, writing, seconds, status
 }'
