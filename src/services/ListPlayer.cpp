@@ -55,13 +55,15 @@ void ListPlayer::FormCreate() {
 }
 
 void ListPlayer::AddSteppingCommands(std::string catalogueKey) {
+  AddSteppingCommands([this, key = std::move(catalogueKey)] { OpenCatalogue(*this, key); });
+}
+
+void ListPlayer::AddSteppingCommands(std::function<void()> openCatalogue) {
   Table().On("btnexit", [this](const std::string&) { Close(); });
   Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
   Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
   Table().On("btnplay", [this](const std::string&) { Reselect(); });
-  Table().On("btnmulu", [this, key = std::move(catalogueKey)](const std::string&) {
-    OpenCatalogue(*this, key);
-  });
+  Table().On("btnmulu", [open = std::move(openCatalogue)](const std::string&) { open(); });
 }
 
 void ListPlayer::FitListToMainForm() {

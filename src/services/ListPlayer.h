@@ -5,6 +5,7 @@
 // double-click that enlarges the player with a button to restore it, and
 // right clicks swallowed everywhere. Each screen that has this shape gives
 // its values and adds its own commands.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   // The buttons every such screen has: exit, prior, next, replay and the
   // catalogue under its key.
   void AddSteppingCommands(std::string catalogueKey);
+  // The same buttons, with the screen's own way of opening its catalogue.
+  void AddSteppingCommands(std::function<void()> openCatalogue);
   // The play list as tall as the main form's client area.
   void FitListToMainForm();
   // The usual close: the item player and the hook go, the opener comes back

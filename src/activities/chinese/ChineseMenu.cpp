@@ -2,8 +2,6 @@
 
 #include "platform/Application.h"
 #include "platform/Guard.h"
-#include "services/Screens.h"
-#include "services/WindowPlacement.h"
 
 namespace chinese {
 
@@ -12,23 +10,12 @@ using platform::guarded;
 
 namespace {
 
-struct NewScreen {
-  const char* command;
-  const char* form;
-  const char* hint;
+constexpr services::MenuScreen NewScreens[] = {
+    {"btnxpy", "frmxpy"}, {"btnxhz", "frmxhz"}, {"btnxcy", "frmxcy"},
+    {"btnxgs", "frmxgs"}, {"btnrkl", "frmrkl"}, {"btnzhlx", "frmzhlx", "语文"},
 };
 
-constexpr NewScreen NewScreens[] = {
-    {"btnxpy", "frmxpy", ""}, {"btnxhz", "frmxhz", ""}, {"btnxcy", "frmxcy", ""},
-    {"btnxgs", "frmxgs", ""}, {"btnrkl", "frmrkl", ""}, {"btnzhlx", "frmzhlx", "语文"},
-};
-
-struct TextCategory {
-  const char* command;
-  const char* category;
-};
-
-constexpr TextCategory TextCategories[] = {
+constexpr services::MenuReaderCategory TextCategories[] = {
     {"btndzg", "弟子规"},
     {"btnthgs", "童话故事"},
     {"btnyygs", "寓言故事"},
@@ -37,47 +24,17 @@ constexpr TextCategory TextCategories[] = {
 
 }  // namespace
 
-ChineseMenu::ChineseMenu() : ActivityForm("frmywtd") {
-  SetCaption("语文天地");
-  SetColor(0x000000);
-  Table().On("btnExit", [this](const std::string&) { Close(); });
-  for (const NewScreen& entry : NewScreens) {
-    Table().On(entry.command,
-               [this, entry](const std::string&) { OpenNew(entry.form, entry.hint); });
-  }
-  Table().On("btnszj", [this](const std::string&) { OpenLongLived("frmszj"); });
-  for (const TextCategory& entry : TextCategories) {
-    Table().On(entry.command,
-               [this, entry](const std::string&) { OpenTextReader(entry.category); });
-  }
+ChineseMenu::ChineseMenu() : AreaMenu("frmywtd", "语文天地", "btnExit") {
+  AddScreens(NewScreens);
+  Table().On("btnszj", [this](const std::string&) { OpenForm(App().FindForm("frmszj")); });
+  AddReaderCategories(TextCategories);
   Table().On("btnddn", [this](const std::string&) { OpenPictureCards("动动脑"); });
   Table().On("btnbkzs", [this](const std::string&) { OpenPictureCards("百科知识"); });
 }
 
-void ChineseMenu::FormCreate() {
-  LoadMovie();
-  InstallRightClickFilter();
-}
-
-void ChineseMenu::FormShow() {
-  services::ApplyScreenMode(*this);
-  ApplyFlickerFree();
-  FocusMovie();
-}
-
-void ChineseMenu::OpenNew(const std::string& form, const std::string& hint) {
-  platform::Form* screen = services::CreateScreen(form);
-  if (!screen) return;
-  guarded([&] {
-    screen->Tag = -1;
-    if (!hint.empty()) screen->SetHint(hint);
-  });
-  OpenForm(screen);
-}
-
-void ChineseMenu::OpenLongLived(const std::string& form) {
-  platform::Form* screen = App().FindForm(form);
-  if (screen) OpenForm(screen);
+// Its screens start with no item shown yet.
+void ChineseMenu::PrepareScreen(platform::Form& screen) {
+  screen.Tag = -1;
 }
 
 // The long-lived picture cards, not a second copy of them; the menu hides
@@ -96,10 +53,6 @@ void ChineseMenu::OpenPictureCards(const std::string& category) {
     cards->Show();
   });
   guarded([&] { Hide(); });
-}
-
-void ChineseMenu::FormClose(platform::CloseAction&) {
-  Unpark(App().FindForm("frmMain"));
 }
 
 }  // namespace chinese

@@ -2,23 +2,16 @@
 // The Chinese menu: one button for each activity of the Chinese area.
 #include <string>
 
-#include "services/ActivityForm.h"
+#include "services/AreaMenu.h"
 
 namespace chinese {
 
-class ChineseMenu : public services::ActivityForm {
+class ChineseMenu : public services::AreaMenu {
  public:
   ChineseMenu();
 
-  void FormCreate() override;
-  void FormShow() override;
-  void FormClose(platform::CloseAction& action) override;
-
  private:
-  // Entries whose screen is not in the program yet do nothing and leave the
-  // menu where it is.
-  void OpenNew(const std::string& form, const std::string& hint = {});
-  void OpenLongLived(const std::string& form);
+  void PrepareScreen(platform::Form& screen) override;
   void OpenPictureCards(const std::string& category);
 };
 

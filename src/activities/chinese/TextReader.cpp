@@ -55,11 +55,7 @@ std::string ReaderFolderOf(const std::string& category) {
 
 TextReader::TextReader() : ListPlayer("frmdzg", ReaderValues()) {
   lbList.SetWidth(153);
-  Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
-  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
-  Table().On("btnplay", [this](const std::string&) { Reselect(); });
-  Table().On("btnmulu", [this](const std::string&) { services::OpenCatalogue(*this, category_); });
+  AddSteppingCommands([this] { services::OpenCatalogue(*this, category_); });
 }
 
 void TextReader::FormCreate() {

@@ -55,10 +55,9 @@ std::string FolderOf(const std::string& category) {
 }
 
 MusicCarousel::MusicCarousel() : ListPlayer("frmyyzzl", CarouselValues()) {
-  Table().On("btnexit", [this](const std::string&) { Close(); });
-  Table().On("btnprev", [this](const std::string&) { Getrec("prior"); });
-  Table().On("btnnext", [this](const std::string&) { Getrec("next"); });
-  Table().On("btnplay", [this](const std::string&) { Reselect(); });
+  AddSteppingCommands([this] {
+    services::OpenCatalogue(*this, Carousel().SongCategory, {}, "Data/picture/Music/");
+  });
   Table().On("chkzhong", [this](const std::string&) { LoadCategory("中文儿歌"); });
   Table().On("chkying", [this](const std::string&) { LoadCategory("英文儿歌"); });
   Table().On("chktong", [this](const std::string&) { LoadCategory("童谣"); });
@@ -66,9 +65,6 @@ MusicCarousel::MusicCarousel() : ListPlayer("frmyyzzl", CarouselValues()) {
   Table().On("chkAuto", [this](const std::string&) {
     Reselect();
     Carousel().AutoPlay = true;
-  });
-  Table().On("btnmulu", [this](const std::string&) {
-    services::OpenCatalogue(*this, Carousel().SongCategory, {}, "Data/picture/Music/");
   });
 }
 
