@@ -66,6 +66,7 @@ class DesktopTest : public ::testing::Test {
     app.Reset();
     app.SetBackend(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qt::ReleaseIdleMovieViews();
   }
 
   static std::string& appDir() {

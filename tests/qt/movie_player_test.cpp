@@ -1,4 +1,6 @@
+#include <QPointer>
 #include <QQmlPropertyMap>
+#include <QQuickWidget>
 #include <memory>
 #include <string_view>
 
@@ -99,6 +101,80 @@ TEST_F(MoviePlayerTest, AHiddenOrParkedFormsMovieRestsAndComesBackAsItWas) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(root->window(), view->quickWindow());
   }
+}
+
+// Hidden movie widgets wait in a pool for the next movie to show, keeping
+// nothing of the control they last served.
+TEST_F(MoviePlayerTest, AGivenBackWidgetServesTheNextMovieWithNoneOfItsLastSettings) {
+  auto* first = ShowDemo();
+  first->Flashbg.ShowHint = true;
+  first->Flashbg.SetHint("first");
+  first->Flashbg.SetEnabled(false);
+  Settle();
+  QPointer<QWidget> used = Player(first->Flashbg).Widget();
+  QQuickItem* firstRoot = Player(first->Flashbg).Root();
+  ASSERT_NE(used, nullptr);
+  first->Hide();
+  Settle();
+  ASSERT_NE(used, nullptr) << "kept for the next movie";
+  EXPECT_FALSE(used->isVisible());
+  EXPECT_LE(used->width() * used->height(), 1) << "its image shrunk";
+
+  auto* second = platform::App().CreateForm<MovieForm>("frmSecond");
+  second->SetBorderStyle(platform::BorderStyle::None);
+  second->SetBounds(0, 0, 640, 400);
+  second->Flashbg.SetMovie(appDir() + "Data\\DLL\\demo.dll");
+  second->Show();
+  Settle();
+  auto* view = qobject_cast<QQuickWidget*>(Player(second->Flashbg).Widget());
+  ASSERT_EQ(view, used.data());
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->parentWidget(), qt::WidgetOf(second));
+  EXPECT_EQ(view->size(), QSize(640, 400));
+  EXPECT_TRUE(view->isEnabled());
+  EXPECT_TRUE(view->toolTip().isEmpty());
+  EXPECT_FALSE(view->testAttribute(Qt::WA_AlwaysStackOnTop));
+  ASSERT_NE(Player(second->Flashbg).Root(), nullptr);
+  EXPECT_EQ(Player(second->Flashbg).Root()->window(), view->quickWindow());
+  EXPECT_EQ(firstRoot->window(), nullptr) << "the hidden form's movie is off the widget";
+
+  // Back on show, the first form gets a widget of its own again.
+  first->Show();
+  Settle();
+  ASSERT_NE(Player(first->Flashbg).Widget(), nullptr);
+  EXPECT_NE(Player(first->Flashbg).Widget(), view);
+  EXPECT_EQ(firstRoot->window(),
+            qobject_cast<QQuickWidget*>(Player(first->Flashbg).Widget())->quickWindow());
+}
+
+TEST_F(MoviePlayerTest, ThePoolKeepsAFewWidgetsAndOverlaysApart) {
+  std::vector<MovieForm*> forms;
+  std::vector<QPointer<QWidget>> views;
+  for (int i = 0; i < 6; ++i) {
+    auto* form = ShowDemo();
+    forms.push_back(form);
+    views.emplace_back(Player(form->Flashbg).Widget());
+  }
+  auto* overlay = new platform::Movie(forms[0], "Player");
+  QPointer<QWidget> overlayView = Player(*overlay).Widget();
+  for (MovieForm* form : forms) form->Hide();
+  Settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  int kept = 0;
+  for (const auto& view : views) kept += view ? 1 : 0;
+  EXPECT_EQ(kept, 3);
+  ASSERT_NE(overlayView, nullptr);
+
+  // A plain movie never gets an overlay's widget, nor an overlay a plain one.
+  forms[1]->Show();
+  Settle();
+  EXPECT_NE(Player(forms[1]->Flashbg).Widget(), overlayView.data());
+  EXPECT_FALSE(Player(forms[1]->Flashbg).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
+  forms[0]->Show();
+  Settle();
+  EXPECT_EQ(Player(*overlay).Widget(), overlayView.data());
+  EXPECT_TRUE(Player(*overlay).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
+  delete overlay;
 }
 
 TEST_F(MoviePlayerTest, AMissingOrBrokenMovieLeavesTheControlBlank) {

@@ -22,6 +22,7 @@
 #include "frontend/qt/Fonts.h"
 #include "frontend/qt/Log.h"
 #include "frontend/qt/MovieEngine.h"
+#include "frontend/qt/MoviePlayer.h"
 #include "frontend/qt/SchedulerDriver.h"
 #include "platform/AppFolder.h"
 #include "platform/Application.h"
@@ -160,6 +161,7 @@ int DesktopMain(int argc, char** argv, const std::string& appDir, const std::str
   }
   // The windows of freed forms go before the engine their movies ran on.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ReleaseIdleMovieViews();
   ReleaseMovieEngine();
   return status;
 }

@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -183,19 +185,87 @@ MoviePlayer::~MoviePlayer() {
   DropView();
 }
 
+namespace {
+
+// Idle movie widgets with their stage, kept for the next movie to come on
+// show, apart for overlays (which always stack on top).
+struct IdleView {
+  QPointer<QQuickWidget> view;
+  QPointer<QQuickItem> stage;
+};
+
+constexpr std::size_t kMostIdleViews = 3;
+
+std::vector<IdleView>& IdleViews(bool overlay) {
+  static std::vector<IdleView> plain, overlays;
+  return overlay ? overlays : plain;
+}
+
+IdleView TakeIdleView(bool overlay) {
+  std::vector<IdleView>& idle = IdleViews(overlay);
+  while (!idle.empty()) {
+    IdleView taken = idle.back();
+    idle.pop_back();
+    if (taken.view && taken.stage) return taken;
+  }
+  return {};
+}
+
+// Back to the pool once the current event is over (the widget may be the
+// sender of it), with nothing of its last movie's settings left on it and
+// its backing image shrunk to a pixel.
+void GiveBack(QQuickWidget* view, QQuickItem* stage, bool overlay) {
+  view->hide();
+  QPointer<QQuickWidget> guarded(view);
+  QPointer<QQuickItem> guardedStage(stage);
+  QTimer::singleShot(0, view, [guarded, guardedStage, overlay] {
+    if (!guarded) return;
+    std::vector<IdleView>& idle = IdleViews(overlay);
+    if (idle.size() >= kMostIdleViews || !guardedStage) {
+      guarded->deleteLater();
+      return;
+    }
+    guarded->setParent(nullptr);
+    guarded->setObjectName(QString());
+    guarded->setToolTip(QString());
+    guarded->setEnabled(true);
+    guarded->setFont(QFont());
+    guarded->setPalette(QPalette());
+    guarded->setAutoFillBackground(false);
+    guarded->resize(1, 1);
+    idle.push_back({guarded, guardedStage});
+  });
+}
+
+}  // namespace
+
+void ReleaseIdleMovieViews() {
+  for (bool overlay : {false, true}) {
+    for (IdleView& idle : IdleViews(overlay)) delete idle.view.data();
+    IdleViews(overlay).clear();
+  }
+}
+
 void MoviePlayer::MakeView() {
   QWidget* parent = WidgetOf(control_.Parent());
   if (view_ || !parent) return;
-  view_ = new QQuickWidget(&MovieEngine(), parent);
+  IdleView idle = TakeIdleView(overlay_);
+  if (idle.view) {
+    view_ = idle.view;
+    view_->setParent(parent);
+    stage_ = idle.stage;
+  } else {
+    view_ = new QQuickWidget(&MovieEngine(), parent);
+    view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view_->setMouseTracking(true);
+    view_->setFocusPolicy(Qt::StrongFocus);
+    if (overlay_) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
+    stage_ = new QQuickItem;
+    view_->setContent(QUrl(), nullptr, stage_);
+  }
   binding_ = std::make_unique<WidgetBinding>(control_, view_);
-  view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-  view_->setMouseTracking(true);
-  view_->setFocusPolicy(Qt::StrongFocus);
-  if (overlay_) view_->setAttribute(Qt::WA_AlwaysStackOnTop);
   StackUnderLaterControls();
   ApplyClearColor();
-  stage_ = new QQuickItem;
-  view_->setContent(QUrl(), nullptr, stage_);
   QObject::connect(stage_, &QQuickItem::widthChanged, &guard_, [this] { Layout(); });
   QObject::connect(stage_, &QQuickItem::heightChanged, &guard_, [this] { Layout(); });
   auto* input = new MovieInput(control_, view_);
@@ -233,10 +303,22 @@ void MoviePlayer::StackUnderLaterControls() {
 void MoviePlayer::DropView() {
   if (!view_) return;
   if (QQuickItem* root = Root()) root->setParentItem(nullptr);
-  if (input_) static_cast<MovieInput*>(input_.data())->Detach();
-  binding_.reset();  // hides the widget and deletes it once the current event is over
+  TakeInput();
+  if (stage_) QObject::disconnect(stage_, nullptr, &guard_, nullptr);
+  binding_->Release();
+  binding_.reset();
+  GiveBack(view_, stage_, overlay_);
   view_ = nullptr;
   stage_ = nullptr;
+}
+
+// The widget's pointer filter goes with the widget's time with this movie.
+void MoviePlayer::TakeInput() {
+  if (!input_) return;
+  static_cast<MovieInput*>(input_.data())->Detach();
+  if (view_) view_->removeEventFilter(input_);
+  input_->deleteLater();
+  input_ = nullptr;
 }
 
 void MoviePlayer::SetOnShow(bool onShow) {

@@ -9,8 +9,11 @@
 // A movie costs only while its form is on show: it is made (from the file
 // and everything the program told it meanwhile) when its form first comes
 // on show; while the form is hidden or parked its animations and timers rest
-// and the widget that drew it (with its backing image) is given back, the
-// movie itself waiting for the form to come back.
+// and the widget that drew it is given back, shrunk to nothing, the movie
+// itself waiting for the form to come back. Given-back widgets wait in a
+// small pool for the next movie to come on show: Qt Quick's software
+// renderer leaves every picture a widget drew behind when the widget is
+// deleted, so widgets are reused rather than made anew each show.
 #include <QPointer>
 #include <QQuickWidget>
 #include <functional>
@@ -59,6 +62,7 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   void MakeView();
   void StackUnderLaterControls();
   void DropView();
+  void TakeInput();
   void Rest();
   void Wake();
   // Runs a call on the movie now, or once it is made.
@@ -83,5 +87,8 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   std::vector<QPointer<QObject>> paused_;
   std::vector<QPointer<QObject>> stoppedTimers_;
 };
+
+// Deletes the widgets waiting in the pool (before the engine goes).
+void ReleaseIdleMovieViews();
 
 }  // namespace qt

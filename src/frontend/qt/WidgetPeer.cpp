@@ -40,6 +40,12 @@ WidgetBinding::~WidgetBinding() {
   widget_->deleteLater();
 }
 
+QWidget* WidgetBinding::Release() {
+  QWidget* widget = widget_;
+  widget_ = nullptr;
+  return widget;
+}
+
 bool WidgetBinding::Apply(platform::Property property) {
   using platform::Property;
   if (!widget_) return true;

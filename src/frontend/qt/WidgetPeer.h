@@ -36,6 +36,8 @@ class WidgetBinding {
 
   QWidget* Widget() const { return widget_; }
   platform::Control& Control() const { return control_; }
+  // Lets the widget go without deleting it; the caller owns it from now on.
+  QWidget* Release();
   // Applies one of the shared properties; false for the others.
   bool Apply(platform::Property property);
   // The background colour of the control, when it paints one.
