@@ -1,6 +1,7 @@
 #include "frontend/qt/MoviePlayer.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTimer>
 #include <algorithm>
@@ -232,7 +234,12 @@ void GiveBack(QQuickWidget* view, QQuickItem* stage, bool overlay) {
     guarded->setFont(QFont());
     guarded->setPalette(QPalette());
     guarded->setAutoFillBackground(false);
+    // A hidden widget hears of its new size only when shown again; told now,
+    // it drops its full-size image at once.
+    QSize before = guarded->size();
     guarded->resize(1, 1);
+    QResizeEvent resized(guarded->size(), before);
+    QCoreApplication::sendEvent(guarded, &resized);
     idle.push_back({guarded, guardedStage});
   });
 }
