@@ -108,6 +108,13 @@ void ListPlayer::SelectFirst() {
   });
 }
 
+void ListPlayer::ShowFirstTitle() {
+  guarded([&] {
+    Flashbg.SetVariable("str_biaoti", "【 " + lbList.Item(0) + " 】");
+    Flashbg.TCallFrame("_root", 0);
+  });
+}
+
 void ListPlayer::lbListClick() {
   int row = lbList.ItemIndex();
   if (row < 0 || row >= lbList.Count()) {

@@ -88,6 +88,9 @@ class ListPlayer : public ActivityForm, public CatalogueReceiver {
   void LoadList();
   // Shows the first row, if there is one.
   void SelectFirst();
+  // The first row's title in brackets over the main movie, which goes to its
+  // first frame; with no rows, neither.
+  void ShowFirstTitle();
   // The selection of the list's current row (lbListClick).
   void lbListClick();
   // The movie chose a row: reads "iListIndex" and shows it.

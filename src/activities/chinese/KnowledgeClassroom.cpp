@@ -48,10 +48,7 @@ void KnowledgeClassroom::FormShow() {
   InstallMessageHook();
   LoadList();
   SelectFirst();
-  guarded([&] {
-    Flashbg.SetVariable("str_biaoti", "【 " + lbList.Item(0) + " 】");
-    Flashbg.TCallFrame("_root", 0);
-  });
+  ShowFirstTitle();
   FocusMovie();
 }
 

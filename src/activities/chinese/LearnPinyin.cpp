@@ -84,10 +84,7 @@ void LearnPinyin::FormShow() {
   LoadList();
   StopBackgroundMusic();
   SelectFirst();
-  guarded([&] {
-    Flashbg.SetVariable("str_biaoti", "【 " + lbList.Item(0) + " 】");
-    Flashbg.TCallFrame("_root", 0);
-  });
+  ShowFirstTitle();
   guarded([&] {
     if (ItemPlayer()) ItemPlayer()->SetFocus();
   });

@@ -62,10 +62,7 @@ void PhoneticSymbols::FormShow() {
   InstallMessageHook();
   LoadList();
   SelectFirst();
-  guarded([&] {
-    Flashbg.SetVariable("str_biaoti", "【 " + lbList.Item(0) + " 】");
-    Flashbg.TCallFrame("_root", 0);
-  });
+  ShowFirstTitle();
   StopBackgroundMusic();
   guarded([&] {
     if (ItemPlayer()) ItemPlayer()->SetFocus();

@@ -49,13 +49,7 @@ void ObservationAndImagination::FormShow() {
   score_.Opened();
   PickObservationQuestion();
   const PatternRecord& pattern = CurrentPattern();
-  guarded([&] {
-    Flashbg.SetVariable("strkey", pattern.PatternKey);
-    Flashbg.SetVariable("str_timu", pattern.PatternText);
-    const char* letters[] = {"A", "B", "C", "D"};
-    const char* names[] = {"txta", "txtb", "txtc", "txtd"};
-    for (int i = 0; i < 4; ++i) Flashbg.SetVariable(names[i], letters[i]);
-  });
+  guarded([&] { SetQuestionVariables(pattern); });
   score_.HandCounts();
   guarded([&] { Flashbg.SetVariable("str_pic_guancha", pattern.PatternPicture); });
   // Read aloud again at every showing, whatever it was switched to before.
@@ -92,17 +86,22 @@ void ObservationAndImagination::tim_chutiTimer() {
 void ObservationAndImagination::HandQuestion() {
   const PatternRecord& pattern = CurrentPattern();
   guarded([&] {
-    Flashbg.SetVariable("strkey", pattern.PatternKey);
-    Flashbg.SetVariable("str_timu", pattern.PatternText);
-    const char* letters[] = {"A", "B", "C", "D"};
-    const char* names[] = {"txta", "txtb", "txtc", "txtd"};
-    for (int i = 0; i < 4; ++i) Flashbg.SetVariable(names[i], letters[i]);
+    SetQuestionVariables(pattern);
     Flashbg.SetVariable("str_pic_guancha", pattern.PatternPicture);
   });
   guarded([&] { Flashbg.GotoFrame(1); });
   guarded([&] { Flashbg.TCallFrame("_root", 1); });
   score_.Asked(pattern.PatternText);
   asked_ = true;
+}
+
+// The key, the question and the four answer letters.
+void ObservationAndImagination::SetQuestionVariables(const PatternRecord& pattern) {
+  Flashbg.SetVariable("strkey", pattern.PatternKey);
+  Flashbg.SetVariable("str_timu", pattern.PatternText);
+  const char* letters[] = {"A", "B", "C", "D"};
+  const char* names[] = {"txta", "txtb", "txtc", "txtd"};
+  for (int i = 0; i < 4; ++i) Flashbg.SetVariable(names[i], letters[i]);
 }
 
 void ObservationAndImagination::SpeakQuestion() {

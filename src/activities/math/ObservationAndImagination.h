@@ -5,6 +5,7 @@
 // score and reads the questions aloud; the movie takes the choice.
 #include <string>
 
+#include "activities/math/PatternBanks.h"
 #include "platform/Scheduler.h"
 #include "services/ActivityForm.h"
 #include "services/ScoreKeeper.h"
@@ -26,6 +27,7 @@ class ObservationAndImagination : public services::ActivityForm {
 
  private:
   void HandQuestion();
+  void SetQuestionVariables(const PatternRecord& pattern);
   void Answered(bool right);
   void SpeakQuestion();
 
