@@ -19,8 +19,9 @@ std::int64_t WallClock() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Longer recordings that find any frame at once are read piece by piece.
-constexpr double kPiecewiseAboveSeconds = 60;
+// Anything longer than a short spoken word is read piece by piece: decoding
+// the whole of the 27-second menu music cost a third of start-up.
+constexpr double kPiecewiseAboveSeconds = 8;
 constexpr int kPieces = 4;
 constexpr int kPiecesPerSecond = 4;
 constexpr int kFeedMilliseconds = 100;

@@ -1,13 +1,12 @@
 #pragma once
 // The engine that sounds: OpenAL Soft plays, libsndfile decodes (mp3, wav and
-// more, by content). A stream decodes its whole file when it is created; it
-// is one OpenAL source on one buffer, so positions are bytes of that 16-bit
-// PCM. A long recording that finds any frame at once (wav, flac) is read
-// piece by piece instead, a second ahead of the player, so a stretch from
-// its middle starts as fast as one from its start. "Stop" pauses the source, so a later play
-// without restart resumes it. With no sound device the engine goes on silently, its positions
-// following the wall clock. While nothing plays the device is paused, so it does not mix silence
-// for hours; the next sound resumes it.
+// more, by content). A short sound is decoded whole when it is created: one
+// OpenAL source on one buffer, so positions are bytes of that 16-bit PCM.
+// Anything longer (music, songs, long recordings) is read piece by piece, a
+// second ahead of the player, so it starts at once and holds little. "Stop" pauses the source, so a
+// later play without restart resumes it. With no sound device the engine goes on silently, its
+// positions following the wall clock. While nothing plays the device is paused, so it does not mix
+// silence for hours; the next sound resumes it.
 #include <AL/alc.h>
 
 #include <cstdint>

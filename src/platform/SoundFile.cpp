@@ -37,7 +37,7 @@ SoundHandle Open(const std::string& path, SoundInfo& info) {
   info.rate = format.samplerate;
   info.channels = format.channels;
   info.frames = format.frames > 0 ? format.frames : 0;
-  info.seekable = (format.format & SF_FORMAT_TYPEMASK) != SF_FORMAT_MPEG && format.seekable;
+  info.seekable = format.seekable != 0;
   return file;
 }
 

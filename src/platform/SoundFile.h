@@ -12,8 +12,8 @@ struct SoundInfo {
   int rate = 0;
   int channels = 0;
   std::int64_t frames = 0;
-  // The file finds any frame at once and knows its exact length (wav, flac);
-  // an mp3 finds a frame only by decoding up to it.
+  // The file can go to any frame: wav and flac at once, an mp3 by decoding
+  // its way there.
   bool seekable = false;
   // Bytes of one frame of 16-bit PCM.
   int BlockAlign() const { return channels * 2; }

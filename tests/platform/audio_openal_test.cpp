@@ -166,12 +166,14 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
   platform::App().SetAppDir("./");
 }
 
-// A FLAC recording of `seconds` at 8 kHz: a tone, so every piece holds sound.
-bool WriteLongRecording(const std::string& path, int seconds) {
+// A recording of `seconds` at 8 kHz, FLAC unless told: a tone, so every
+// piece holds sound.
+bool WriteLongRecording(const std::string& path, int seconds,
+                        int format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16) {
   SF_INFO info{};
   info.samplerate = 8000;
   info.channels = 1;
-  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file) return false;
   std::vector<short> second(8000);
@@ -237,6 +239,44 @@ TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
   EXPECT_TRUE(audio.StreamFree(h));
   EXPECT_FALSE(audio.ChannelPlay(h, false));
   for (auto& call : later) call();  // feeding after the free touches nothing
+}
+
+// Menu music is an mp3 that loops: it is read piece by piece too, so the
+// menu does not wait for all of it to decode, and after its end it begins
+// again from its start.
+TEST(OpenALAudioTest, LoopingMp3MusicIsReadPieceByPieceAndBeginsAgainAfterItsEnd) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  std::string mp3 = (dir.Root() / "Data/self/bg.mp3").string();
+  if (!WriteLongRecording(mp3, 10, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)) {
+    GTEST_SKIP() << "this libsndfile writes no mp3";
+  }
+  platform::OpenALAudio audio;
+  std::vector<std::function<void()>> later;
+  audio.SetLater([&](int, std::function<void()> call) { later.push_back(std::move(call)); });
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  std::uint32_t h = audio.StreamCreateFile(mp3, platform::kAudioUnicode);
+  ASSERT_GE(h, 45u);
+  audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop);
+  const std::uint64_t nearEnd = audio.ChannelSeconds2Bytes(h, 9.7);
+  ASSERT_TRUE(audio.ChannelSetPosition(h, nearEnd, kAudioPositionBytes));
+  ASSERT_TRUE(audio.ChannelPlay(h, false));
+  ASSERT_FALSE(later.empty()) << "the engine asks to be fed, as only a piecewise stream does";
+  EXPECT_FALSE(audio.DevicePaused()) << "looping music keeps the device awake";
+
+  const std::uint64_t early = audio.ChannelSeconds2Bytes(h, 1.0);
+  std::uint64_t position = nearEnd;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (position >= early && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto calls = std::move(later);
+    later.clear();
+    for (auto& call : calls) call();
+    position = audio.ChannelGetPosition(h, kAudioPositionBytes);
+  }
+  EXPECT_LT(position, early) << "the music began again after its end";
+  EXPECT_TRUE(audio.StreamFree(h));
 }
 
 }  // namespace
