@@ -96,6 +96,7 @@ class DesktopTest : public ::testing::Test {
     form->SetBounds(0, 0, 768, 480);
     form->Show();
     form->Flashbg.SetMovie(appDir() + "Data\\DLL\\demo.dll");
+    Settle();
     return form;
   }
   static qt::MoviePlayer& Player(platform::Movie& movie) {
@@ -114,6 +115,13 @@ class DesktopTest : public ::testing::Test {
   }
   static void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // A movie widget draws on a short timer of its own: on a busy machine a
+  // few rounds of events may come before it. Waits only until `drawn`.
+  template <class Drawn>
+  static bool SettleUntil(Drawn drawn) {
+    Settle();
+    return QTest::qWaitFor(drawn, 5000);
   }
 
   qt::DesktopBackend backend;

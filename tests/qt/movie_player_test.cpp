@@ -58,6 +58,26 @@ TEST_F(MoviePlayerTest, AMovieIsMadeWhenItsFormFirstShowsWithAllItWasToldMeanwhi
   EXPECT_EQ(Player(form->Flashbg).Variables()->value("strname").toString(), QString("小刚"));
 }
 
+// A form shown and hidden again before the program waits for anything (the
+// splash, when start-up is quick) is never seen: its movie is not made.
+TEST_F(MoviePlayerTest, AMovieLoadedAsItsFormShowsIsMadeAfterTheEventAndOnlyIfStillOnShow) {
+  WriteDemoMovie("Data/DLL/DEMO.Dll");
+  auto* form = platform::App().CreateForm<MovieForm>();
+  form->SetBounds(0, 0, 768, 480);
+  form->Show();
+  form->Flashbg.SetMovie(appDir() + "Data\\DLL\\demo.dll");
+  form->Flashbg.SetVariable("strname", "小明");
+  form->Hide();
+  Settle();
+  EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
+
+  form->Show();
+  EXPECT_EQ(Player(form->Flashbg).Root(), nullptr) << "made after the current event";
+  Settle();
+  ASSERT_NE(Player(form->Flashbg).Root(), nullptr);
+  EXPECT_EQ(Player(form->Flashbg).Variables()->value("strname").toString(), QString("小明"));
+}
+
 TEST_F(MoviePlayerTest, AHiddenOrParkedFormsMovieRestsAndComesBackAsItWas) {
   WriteFile("Data/DLL/SPIN.dll",
             "import QtQuick\n"
@@ -71,6 +91,7 @@ TEST_F(MoviePlayerTest, AHiddenOrParkedFormsMovieRestsAndComesBackAsItWas) {
   form->SetBounds(0, 0, 768, 480);
   form->Show();
   form->Flashbg.SetMovie(appDir() + "Data\\DLL\\SPIN.dll");
+  Settle();
   QQuickItem* root = Player(form->Flashbg).Root();
   ASSERT_NE(root, nullptr);
   QObject* spin = root->findChild<QObject*>("spin");
@@ -182,10 +203,13 @@ TEST_F(MoviePlayerTest, AMissingOrBrokenMovieLeavesTheControlBlank) {
   auto* form = ShowDemo();
   ASSERT_NE(Player(form->Flashbg).Root(), nullptr);
   form->Flashbg.SetMovie(appDir() + "Data/DLL/BROKEN.dll");
+  Settle();
   EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
   form->Flashbg.SetMovie(appDir() + "Data/DLL/NOWHERE.dll");
+  Settle();
   EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
   form->Flashbg.SetMovie(appDir() + "Data/DLL/DEMO.dll");
+  Settle();
   EXPECT_NE(Player(form->Flashbg).Root(), nullptr);
 }
 
@@ -343,8 +367,11 @@ TEST_F(MoviePlayerTest, APlayerShowsTheMovieBehindItWhereItDrawsNothing) {
   list.SetItems({"第一课", "第二课"});
   list.SetColor(0x505050);
   list.BringToFront();
-  Settle();
-  QImage shot = qt::WidgetOf(form)->grab().toImage();
+  QImage shot;
+  SettleUntil([&] {
+    shot = qt::WidgetOf(form)->grab().toImage();
+    return shot.pixelColor(100 + 192, 100 + 120) == QColor(Qt::red);
+  });
   QImage main = Player(form->Flashbg).Widget()->grab().toImage();
   QImage rows = qt::WidgetOf(&list)->grab().toImage();
   EXPECT_EQ(shot.pixelColor(470, 110), main.pixelColor(470, 110));

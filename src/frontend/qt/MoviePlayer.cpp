@@ -339,9 +339,17 @@ void MoviePlayer::SetOnShow(bool onShow) {
   MakeView();
   Wake();
   if (platform::Form* form = control_.OwnerForm()) WatchSwitch(form->Name());
-  // Made after the current event: a form that loads its movie as it is shown
-  // loads it once.
-  if (stale_) QTimer::singleShot(0, &guard_, [this] { Realize(); });
+  RealizeLater();
+}
+
+// Made after the current event, and only if still on show then: a form that
+// loads its movie as it is shown loads it once, and a form shown and hidden
+// again within one event (the splash, when start-up is quick) makes none.
+void MoviePlayer::RealizeLater() {
+  if (!stale_) return;
+  QTimer::singleShot(0, &guard_, [this] {
+    if (onShow_) Realize();
+  });
 }
 
 void MoviePlayer::Rest() {
@@ -409,7 +417,7 @@ void MoviePlayer::Load(const std::string& resolvedPath) {
   pending_.clear();
   file_ = QString::fromStdString(resolvedPath);
   stale_ = true;
-  if (onShow_) Realize();
+  if (onShow_) RealizeLater();
 }
 
 void MoviePlayer::Realize() {
