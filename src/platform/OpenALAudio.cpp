@@ -25,6 +25,7 @@ constexpr double kPiecewiseAboveSeconds = 8;
 constexpr int kPieces = 4;
 constexpr int kPiecesPerSecond = 4;
 constexpr int kFeedMilliseconds = 100;
+constexpr int kQuietMilliseconds = 300;
 
 ALenum FormatOf(const SoundInfo& info) {
   return info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
@@ -124,22 +125,34 @@ std::int64_t OpenALAudio::UntilSilent() {
 }
 
 void OpenALAudio::Rest() {
-  if (!device_ || !pauseDevice_ || !resumeDevice_) return;
+  if (!device_ || !pauseDevice_ || !resumeDevice_ || paused_) return;
   std::int64_t until = UntilSilent();
-  if (until == 0) {
-    if (!paused_) pauseDevice_(device_);
-    paused_ = true;
+  if (until < 0) return;
+  if (!later_) {
+    if (until == 0) Pause();
     return;
   }
-  if (until < 0 || !later_) return;
   std::uint64_t check = ++*restCheck_;
   std::weak_ptr<std::uint64_t> token = restCheck_;
-  // A little late rather than early: the source must have stopped by then.
-  later_(static_cast<int>(std::min<std::int64_t>(until + 20, 24 * 3600 * 1000)),
+  // Pausing waits for the mixer to finish its period, and the next sound
+  // resumes it: a stop or a free is mostly followed by the next sound at
+  // once, so the device rests only after a quiet moment. Late rather than
+  // early for a sound that ends by itself: the source must have stopped.
+  later_(static_cast<int>(std::min<std::int64_t>(until + kQuietMilliseconds, 24 * 3600 * 1000)),
          [this, token, check] {
            auto current = token.lock();
-           if (current && *current == check) Rest();
+           if (!current || *current != check) return;
+           if (UntilSilent() == 0) {
+             Pause();
+           } else {
+             Rest();
+           }
          });
+}
+
+void OpenALAudio::Pause() {
+  if (!paused_) pauseDevice_(device_);
+  paused_ = true;
 }
 
 bool OpenALAudio::Init(int, std::uint32_t frequency, std::uint32_t flags) {

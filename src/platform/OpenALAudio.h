@@ -5,8 +5,8 @@
 // Anything longer (music, songs, long recordings) is read piece by piece, a
 // second ahead of the player, so it starts at once and holds little. "Stop" pauses the source, so a
 // later play without restart resumes it. With no sound device the engine goes on silently, its
-// positions following the wall clock. While nothing plays the device is paused, so it does not mix
-// silence for hours; the next sound resumes it.
+// positions following the wall clock. When nothing has played for a moment the device is paused,
+// so it does not mix silence for hours; the next sound resumes it.
 #include <AL/alc.h>
 
 #include <cstdint>
@@ -54,8 +54,8 @@ class OpenALAudio : public AudioLibrary {
   // rests only after a stop or a free.
   using Later = std::function<void(int milliseconds, std::function<void()> call)>;
   void SetLater(Later later) { later_ = std::move(later); }
-  // Pauses the device when nothing plays, or looks again when the last
-  // sound playing will have ended.
+  // Pauses the device once nothing has played for a moment, looking again
+  // when the last sound playing will have ended.
   void Rest();
 
  private:
@@ -85,6 +85,7 @@ class OpenALAudio : public AudioLibrary {
   bool Succeed();
   bool Fail(int code);
   void Wake();
+  void Pause();
   // Milliseconds until every sound now playing has ended; -1 while one loops.
   std::int64_t UntilSilent();
   std::uint32_t CreatePiecewise(const std::string& path, const SoundInfo& info);

@@ -135,24 +135,36 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
     platform::App().SetAppDir("./");
     GTEST_SKIP() << "OpenAL cannot open even its null device here (ALSOFT_DRIVERS=null)";
   }
-  EXPECT_TRUE(audio.DevicePaused()) << "nothing plays yet";
+  // Nothing plays yet: the device rests after a quiet moment, not at once.
+  EXPECT_FALSE(audio.DevicePaused());
+  ASSERT_EQ(checks.size(), 1u);
+  checks[0].second();
+  EXPECT_TRUE(audio.DevicePaused());
   std::uint32_t h = audio.StreamCreateFile(wav, platform::kAudioUnicode);
   ASSERT_GE(h, 45u);
   EXPECT_TRUE(audio.DevicePaused());
 
   ASSERT_TRUE(audio.ChannelPlay(h, true));
   EXPECT_FALSE(audio.DevicePaused());
-  ASSERT_EQ(checks.size(), 1u) << "a look once the sound has ended by itself";
-  EXPECT_GT(checks[0].first, 100);
+  ASSERT_EQ(checks.size(), 2u) << "a look once the sound has ended by itself";
+  EXPECT_GT(checks[1].first, 300);
   // Looked at too early (the sound still plays), it looks again later.
-  checks[0].second();
+  checks[1].second();
   EXPECT_FALSE(audio.DevicePaused());
-  EXPECT_EQ(checks.size(), 2u);
+  ASSERT_EQ(checks.size(), 3u);
 
+  // A stop followed at once by the next sound never pauses the device.
   ASSERT_TRUE(audio.ChannelStop(h));
-  EXPECT_TRUE(audio.DevicePaused()) << "a stop leaves nothing playing";
-  checks[1].second();  // stale: nothing changes
-  EXPECT_TRUE(audio.DevicePaused());
+  EXPECT_FALSE(audio.DevicePaused());
+  ASSERT_EQ(checks.size(), 4u);
+  checks[2].second();  // stale: nothing changes
+  EXPECT_FALSE(audio.DevicePaused());
+  ASSERT_TRUE(audio.ChannelPlay(h, true));
+  checks[3].second();  // stale too: the sound plays again
+  EXPECT_FALSE(audio.DevicePaused());
+  ASSERT_TRUE(audio.ChannelStop(h));
+  checks.back().second();
+  EXPECT_TRUE(audio.DevicePaused()) << "a stop and a quiet moment leave nothing playing";
 
   // Music loops: the device stays awake, with nothing to look at later.
   audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop);
@@ -162,6 +174,8 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
   EXPECT_EQ(checks.size(), before);
 
   ASSERT_TRUE(audio.StreamFree(h));
+  ASSERT_GT(checks.size(), before);
+  checks.back().second();
   EXPECT_TRUE(audio.DevicePaused());
   platform::App().SetAppDir("./");
 }
