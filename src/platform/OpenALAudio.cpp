@@ -42,6 +42,7 @@ ALint StateOf(ALuint source) {
 OpenALAudio::OpenALAudio() = default;
 
 OpenALAudio::~OpenALAudio() {
+  if (!streams_.empty()) Revive();
   for (auto& entry : streams_) {
     alSourceStop(entry.second.source);
     alDeleteSources(1, &entry.second.source);
@@ -61,10 +62,9 @@ void OpenALAudio::Open(std::uint32_t frequency) {
   if (opened_) return;
   opened_ = true;
   device_ = alcOpenDevice(nullptr);
+  frequency_ = frequency;
   if (device_) {
-    const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency), 0};
-    context_ = alcCreateContext(device_, attributes);
-    if (context_ && alcMakeContextCurrent(context_)) {
+    if (MakeContext()) {
       if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
         pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
             alcGetProcAddress(device_, "alcDevicePauseSOFT"));
@@ -74,8 +74,6 @@ void OpenALAudio::Open(std::uint32_t frequency) {
       Rest();
       return;
     }
-    if (context_) alcDestroyContext(context_);
-    context_ = nullptr;
     alcCloseDevice(device_);
     device_ = nullptr;
   }
@@ -102,13 +100,66 @@ OpenALAudio::Stream* OpenALAudio::Find(std::uint32_t handle) {
   return &found->second;
 }
 
+bool OpenALAudio::MakeContext() {
+  const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency_), 0};
+  context_ = alcCreateContext(device_, attributes);
+  if (context_ && alcMakeContextCurrent(context_)) return true;
+  if (context_) alcDestroyContext(context_);
+  context_ = nullptr;
+  return false;
+}
+
 void OpenALAudio::Wake() {
   if (!paused_) return;
   resumeDevice_(device_);
   paused_ = false;
 }
 
+// Each stream's place is kept (its sources go with the context); its
+// buffers belong to the device and stay.
+void OpenALAudio::Release() {
+  if (!context_) return;
+  for (auto& entry : streams_) {
+    Stream& stream = entry.second;
+    stream.ended = Ended(stream);
+    stream.startAt = stream.ended ? 0 : Position(stream);
+    alSourceStop(stream.source);
+    alSourcei(stream.source, AL_BUFFER, 0);
+    alDeleteSources(1, &stream.source);
+    stream.source = 0;
+    if (stream.pieces) stream.pieces->queued.clear();
+  }
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  context_ = nullptr;
+}
+
+bool OpenALAudio::Revive() {
+  if (context_) return true;
+  if (!device_ || !MakeContext()) return false;
+  for (auto& entry : streams_) {
+    Stream& stream = entry.second;
+    alGenSources(1, &stream.source);
+    const std::uint64_t at = stream.startAt;
+    if (stream.pieces) {
+      Refill(stream, static_cast<std::int64_t>(at / stream.info.BlockAlign()));
+      continue;
+    }
+    alSourcei(stream.source, AL_BUFFER, static_cast<ALint>(stream.buffer));
+    alSourcei(stream.source, AL_LOOPING, (stream.flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+    if (at > 0) alSourcei(stream.source, AL_BYTE_OFFSET, static_cast<ALint>(at));
+  }
+  return true;
+}
+
+bool OpenALAudio::Ended(Stream& stream) {
+  if (stream.ended) return true;
+  if (!context_ || StateOf(stream.source) != AL_STOPPED) return false;
+  return !stream.pieces || stream.pieces->ended;
+}
+
 std::int64_t OpenALAudio::UntilSilent() {
+  if (!context_) return 0;
   std::int64_t longest = 0;
   for (auto& entry : streams_) {
     ALuint source = entry.second.source;
@@ -125,7 +176,7 @@ std::int64_t OpenALAudio::UntilSilent() {
 }
 
 void OpenALAudio::Rest() {
-  if (!device_ || !pauseDevice_ || !resumeDevice_ || paused_) return;
+  if (!context_ || !pauseDevice_ || !resumeDevice_ || paused_) return;
   std::int64_t until = UntilSilent();
   if (until < 0) return;
   if (!later_) {
@@ -144,6 +195,7 @@ void OpenALAudio::Rest() {
            if (!current || *current != check) return;
            if (UntilSilent() == 0) {
              Pause();
+             Release();
            } else {
              Rest();
            }
@@ -181,6 +233,10 @@ std::uint32_t OpenALAudio::StreamCreateFile(const std::string& utf8Path, std::ui
     error_ = kAudioErrorFormat;
     return 0;
   }
+  if (!Revive()) {
+    error_ = kAudioErrorUnknown;
+    return 0;
+  }
   alGetError();
   alGenBuffers(1, &stream.buffer);
   alBufferData(stream.buffer, FormatOf(stream.info), samples.data(),
@@ -203,6 +259,8 @@ bool OpenALAudio::ChannelPlay(std::uint32_t handle, bool restart) {
   if (silent_) return silent_->ChannelPlay(handle, restart);
   Stream* stream = Find(handle);
   if (!stream) return false;
+  if (!Revive()) return Fail(kAudioErrorUnknown);
+  stream->ended = false;
   alGetError();
   ALint state = StateOf(stream->source);
   if (stream->pieces) {
@@ -238,6 +296,7 @@ bool OpenALAudio::ChannelStop(std::uint32_t handle) {
   if (silent_) return silent_->ChannelStop(handle);
   Stream* stream = Find(handle);
   if (!stream) return false;
+  if (!context_) return Succeed();  // nothing plays
   if (StateOf(stream->source) == AL_PLAYING) alSourcePause(stream->source);
   Rest();
   return Succeed();
@@ -247,6 +306,7 @@ bool OpenALAudio::StreamFree(std::uint32_t handle) {
   if (silent_) return silent_->StreamFree(handle);
   Stream* stream = Find(handle);
   if (!stream) return false;
+  Revive();
   alSourceStop(stream->source);
   alDeleteSources(1, &stream->source);
   alDeleteBuffers(1, &stream->buffer);
@@ -265,7 +325,7 @@ std::uint32_t OpenALAudio::ChannelFlags(std::uint32_t handle, std::uint32_t flag
   if (!stream) return kAudioFlagsFailed;
   stream->flags = (stream->flags & ~mask) | (flags & mask);
   // A piecewise stream loops by reading its start again after its end.
-  if (!stream->pieces) {
+  if (!stream->pieces && context_) {
     alSourcei(stream->source, AL_LOOPING, (stream->flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
   }
   Rest();
@@ -291,6 +351,11 @@ bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t positio
   auto align = static_cast<std::uint64_t>(stream->info.BlockAlign());
   std::uint64_t frame = position / align;
   if (frame >= static_cast<std::uint64_t>(stream->info.frames)) return Fail(kAudioErrorPosition);
+  stream->ended = false;
+  if (!context_) {
+    stream->startAt = frame * align;
+    return Succeed();
+  }
   alGetError();
   ALint state = StateOf(stream->source);
   if (stream->pieces) {
@@ -312,6 +377,11 @@ bool OpenALAudio::ChannelSetPosition(std::uint32_t handle, std::uint64_t positio
 }
 
 std::uint64_t OpenALAudio::Position(Stream& stream) {
+  if (stream.ended) {
+    return static_cast<std::uint64_t>(stream.info.frames) *
+           static_cast<std::uint64_t>(stream.info.BlockAlign());
+  }
+  if (!context_) return stream.startAt;
   if (stream.pieces) {
     const Piecewise& pieces = *stream.pieces;
     const auto align = static_cast<std::uint64_t>(stream.info.BlockAlign());
@@ -357,6 +427,10 @@ std::uint32_t OpenALAudio::CreatePiecewise(const std::string& path, const SoundI
   Piecewise& pieces = *stream.pieces;
   if (!pieces.reader.Open(path, stream.info) || stream.info.frames != probe.frames) {
     error_ = kAudioErrorFormat;
+    return 0;
+  }
+  if (!Revive()) {
+    error_ = kAudioErrorUnknown;
     return 0;
   }
   alGetError();
@@ -419,6 +493,7 @@ bool OpenALAudio::QueuePiece(Stream& stream, unsigned buffer) {
 }
 
 void OpenALAudio::Feed() {
+  if (!context_) return;
   for (auto& entry : streams_) {
     Stream& stream = entry.second;
     if (!stream.pieces) continue;

@@ -45,9 +45,12 @@ class OpenALAudio : public AudioLibrary {
   int ErrorGetCode() override;
 
   // False when no device opened and the engine plays silently.
-  bool HasDevice() const { return context_ != nullptr; }
+  bool HasDevice() const { return device_ != nullptr; }
   // True while the device rests because nothing plays.
   bool DevicePaused() const { return paused_; }
+  // False while the device rests without its context: the mixer's voices
+  // (8 MB with OpenAL Soft) go with it and come back with the next sound.
+  bool HasContext() const { return context_ != nullptr; }
 
   // Runs `call` after `milliseconds` on the caller's thread. The engine
   // needs it to notice a sound that ends by itself; without it the device
@@ -74,8 +77,11 @@ class OpenALAudio : public AudioLibrary {
     unsigned buffer = 0;
     std::uint32_t flags = 0;
     // Where a source that has not started yet will start: OpenAL keeps such
-    // an offset to itself until the source plays.
+    // an offset to itself until the source plays. While the context is
+    // released, where the stream stands.
     std::uint64_t startAt = 0;
+    // Played to its end before the context was released.
+    bool ended = false;
     std::shared_ptr<Piecewise> pieces;
   };
   // Opens the output the first time it is needed.
@@ -86,6 +92,12 @@ class OpenALAudio : public AudioLibrary {
   bool Fail(int code);
   void Wake();
   void Pause();
+  bool MakeContext();
+  // Lets the context go while the device rests, and makes it again, with a
+  // source for each stream where it stood, when a sound needs it.
+  void Release();
+  bool Revive();
+  bool Ended(Stream& stream);
   // Milliseconds until every sound now playing has ended; -1 while one loops.
   std::int64_t UntilSilent();
   std::uint32_t CreatePiecewise(const std::string& path, const SoundInfo& info);
@@ -99,6 +111,7 @@ class OpenALAudio : public AudioLibrary {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
+  std::uint32_t frequency_ = 44100;
   bool opened_ = false;
   std::unique_ptr<ClockAudio> silent_;
   std::map<std::uint32_t, Stream> streams_;

@@ -180,23 +180,27 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
   platform::App().SetAppDir("./");
 }
 
-// A recording of `seconds` at 8 kHz, FLAC unless told: a tone, so every
-// piece holds sound.
-bool WriteLongRecording(const std::string& path, int seconds,
-                        int format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16) {
+// A tone of `frames` at 8 kHz, FLAC unless told, so every piece holds sound.
+bool WriteTone(const std::string& path, int frames,
+               int format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16) {
   SF_INFO info{};
   info.samplerate = 8000;
   info.channels = 1;
   info.format = format;
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
   if (!file) return false;
-  std::vector<short> second(8000);
-  for (std::size_t i = 0; i < second.size(); ++i) {
-    second[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.2));
+  std::vector<short> tone(static_cast<std::size_t>(frames));
+  for (std::size_t i = 0; i < tone.size(); ++i) {
+    tone[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.2));
   }
-  for (int s = 0; s < seconds; ++s) sf_writef_short(file, second.data(), 8000);
+  sf_writef_short(file, tone.data(), frames);
   sf_close(file);
   return true;
+}
+
+bool WriteLongRecording(const std::string& path, int seconds,
+                        int format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16) {
+  return WriteTone(path, seconds * 8000, format);
 }
 
 // A long FLAC recording is read piece by piece: it starts at once at a place
@@ -253,6 +257,71 @@ TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
   EXPECT_TRUE(audio.StreamFree(h));
   EXPECT_FALSE(audio.ChannelPlay(h, false));
   for (auto& call : later) call();  // feeding after the free touches nothing
+}
+
+// After the quiet moment the device rests without its context, which holds
+// the mixer's voices; every stream keeps its place meanwhile, and the next
+// sound brings the context back with each stream where it stood.
+TEST(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  std::string shortTone = (dir.Root() / "Data/self/short.wav").string();
+  std::string longTone = (dir.Root() / "Data/self/long.flac").string();
+  ASSERT_TRUE(WriteTone(shortTone, 8000 * 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+  ASSERT_TRUE(WriteLongRecording(longTone, 20));
+  platform::OpenALAudio audio;
+  std::vector<std::function<void()>> checks;
+  audio.SetLater([&](int, std::function<void()> call) { checks.push_back(std::move(call)); });
+  audio.Init(-1, 44100, 0);
+  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+
+  std::uint32_t paused = audio.StreamCreateFile(shortTone, platform::kAudioUnicode);
+  std::uint32_t ended = audio.StreamCreateFile(shortTone, platform::kAudioUnicode);
+  std::uint32_t waiting = audio.StreamCreateFile(longTone, platform::kAudioUnicode);
+  ASSERT_GE(paused, 45u);
+  ASSERT_GE(ended, 45u);
+  ASSERT_GE(waiting, 45u);
+  ASSERT_TRUE(audio.ChannelPlay(paused, false));
+  ASSERT_TRUE(Advances(audio, paused, 0));
+  ASSERT_TRUE(audio.ChannelStop(paused));
+  const std::uint64_t pausedAt = audio.ChannelGetPosition(paused, kAudioPositionBytes);
+  const std::uint64_t end = audio.ChannelSeconds2Bytes(ended, 2.0);
+  ASSERT_TRUE(audio.ChannelSetPosition(ended, end - audio.ChannelSeconds2Bytes(ended, 0.05),
+                                       kAudioPositionBytes));
+  ASSERT_TRUE(audio.ChannelPlay(ended, false));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (audio.ChannelGetPosition(ended, kAudioPositionBytes) != end &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(audio.ChannelGetPosition(ended, kAudioPositionBytes), end);
+  const std::uint64_t twelve = audio.ChannelSeconds2Bytes(waiting, 12.0);
+  ASSERT_TRUE(audio.ChannelSetPosition(waiting, twelve, kAudioPositionBytes));
+
+  ASSERT_FALSE(checks.empty());
+  checks.back()();
+  ASSERT_TRUE(audio.DevicePaused());
+  EXPECT_FALSE(audio.HasContext());
+  EXPECT_EQ(audio.ChannelGetPosition(paused, kAudioPositionBytes), pausedAt);
+  EXPECT_EQ(audio.ChannelGetPosition(ended, kAudioPositionBytes), end);
+  EXPECT_EQ(audio.ChannelGetPosition(waiting, kAudioPositionBytes), twelve);
+  // Told meanwhile, without bringing the context back.
+  const std::uint64_t thirteen = audio.ChannelSeconds2Bytes(waiting, 13.0);
+  ASSERT_TRUE(audio.ChannelSetPosition(waiting, thirteen, kAudioPositionBytes));
+  ASSERT_TRUE(audio.ChannelStop(ended));
+  EXPECT_EQ(audio.ChannelGetPosition(waiting, kAudioPositionBytes), thirteen);
+  EXPECT_FALSE(audio.HasContext());
+
+  ASSERT_TRUE(audio.ChannelPlay(paused, false));
+  EXPECT_TRUE(audio.HasContext());
+  EXPECT_FALSE(audio.DevicePaused());
+  EXPECT_GE(audio.ChannelGetPosition(paused, kAudioPositionBytes), pausedAt) << "resumed there";
+  EXPECT_TRUE(Advances(audio, paused, pausedAt));
+  EXPECT_EQ(audio.ChannelGetPosition(ended, kAudioPositionBytes), end);
+  EXPECT_EQ(audio.ChannelGetPosition(waiting, kAudioPositionBytes), thirteen);
+  ASSERT_TRUE(audio.ChannelPlay(waiting, false));
+  EXPECT_GE(audio.ChannelGetPosition(waiting, kAudioPositionBytes), thirteen);
+  for (std::uint32_t h : {paused, ended, waiting}) EXPECT_TRUE(audio.StreamFree(h));
 }
 
 // Menu music is an mp3 that loops: it is read piece by piece too, so the
