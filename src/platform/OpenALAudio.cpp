@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -31,6 +32,10 @@ ALenum FormatOf(const SoundInfo& info) {
   return info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 }
 
+std::array<ALCint, 3> Attributes(std::uint32_t frequency) {
+  return {ALC_FREQUENCY, static_cast<ALCint>(frequency), 0};
+}
+
 ALint StateOf(ALuint source) {
   ALint state = AL_INITIAL;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -42,6 +47,11 @@ ALint StateOf(ALuint source) {
 OpenALAudio::OpenALAudio() = default;
 
 OpenALAudio::~OpenALAudio() {
+  if (ahead_.valid()) {
+    Opened opened = ahead_.get();
+    if (opened.context) alcDestroyContext(opened.context);
+    if (opened.device) alcCloseDevice(opened.device);
+  }
   if (!streams_.empty()) Revive();
   for (auto& entry : streams_) {
     alSourceStop(entry.second.source);
@@ -58,13 +68,34 @@ OpenALAudio::~OpenALAudio() {
   if (device_) alcCloseDevice(device_);
 }
 
+void OpenALAudio::OpenAhead(std::uint32_t frequency) {
+  if (opened_ || ahead_.valid()) return;
+  aheadFrequency_ = frequency;
+  ahead_ = std::async(std::launch::async, [frequency] {
+    Opened opened{alcOpenDevice(nullptr), nullptr};
+    if (opened.device)
+      opened.context = alcCreateContext(opened.device, Attributes(frequency).data());
+    return opened;
+  });
+}
+
 void OpenALAudio::Open(std::uint32_t frequency) {
   if (opened_) return;
   opened_ = true;
-  device_ = alcOpenDevice(nullptr);
   frequency_ = frequency;
+  if (ahead_.valid()) {
+    Opened opened = ahead_.get();
+    device_ = opened.device;
+    context_ = opened.context;
+    if (context_ && (frequency != aheadFrequency_ || !alcMakeContextCurrent(context_))) {
+      alcDestroyContext(context_);
+      context_ = nullptr;
+    }
+  } else {
+    device_ = alcOpenDevice(nullptr);
+  }
   if (device_) {
-    if (MakeContext()) {
+    if (context_ || MakeContext()) {
       if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
         pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
             alcGetProcAddress(device_, "alcDevicePauseSOFT"));
@@ -101,8 +132,7 @@ OpenALAudio::Stream* OpenALAudio::Find(std::uint32_t handle) {
 }
 
 bool OpenALAudio::MakeContext() {
-  const ALCint attributes[] = {ALC_FREQUENCY, static_cast<ALCint>(frequency_), 0};
-  context_ = alcCreateContext(device_, attributes);
+  context_ = alcCreateContext(device_, Attributes(frequency_).data());
   if (context_ && alcMakeContextCurrent(context_)) return true;
   if (context_) alcDestroyContext(context_);
   context_ = nullptr;

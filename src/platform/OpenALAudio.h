@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class OpenALAudio : public AudioLibrary {
   ~OpenALAudio() override;
   OpenALAudio(const OpenALAudio&) = delete;
   OpenALAudio& operator=(const OpenALAudio&) = delete;
+
+  // Opens the device and makes its context on a thread of their own while
+  // the program goes on starting; the first call that needs them waits.
+  void OpenAhead(std::uint32_t frequency);
 
   std::uint32_t GetVersion() override { return kAudioVersion; }
   bool Init(int device, std::uint32_t frequency, std::uint32_t flags) override;
@@ -112,6 +117,12 @@ class OpenALAudio : public AudioLibrary {
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   std::uint32_t frequency_ = 44100;
+  struct Opened {
+    ALCdevice* device;
+    ALCcontext* context;
+  };
+  std::future<Opened> ahead_;
+  std::uint32_t aheadFrequency_ = 44100;
   bool opened_ = false;
   std::unique_ptr<ClockAudio> silent_;
   std::map<std::uint32_t, Stream> streams_;

@@ -324,6 +324,32 @@ TEST(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace)
   for (std::uint32_t h : {paused, ended, waiting}) EXPECT_TRUE(audio.StreamFree(h));
 }
 
+// The device may be opened ahead on a thread of its own while the program
+// starts; the engine then plays as one opened when first needed, whatever
+// rate it is finally asked for. Freed unused, it closes what was opened.
+TEST(OpenALAudioTest, ADeviceOpenedAheadPlaysAsOneOpenedWhenNeeded) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  scriptcheck::TempAppDir dir;
+  std::string tone = (dir.Root() / "Data/self/tone.wav").string();
+  ASSERT_TRUE(WriteTone(tone, 8000, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+  {
+    platform::OpenALAudio unused;
+    unused.OpenAhead(44100);
+  }
+  for (std::uint32_t rate : {44100u, 22050u}) {
+    platform::OpenALAudio audio;
+    audio.OpenAhead(44100);
+    audio.Init(-1, rate, 0);
+    if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+    EXPECT_TRUE(audio.HasContext()) << rate;
+    std::uint32_t h = audio.StreamCreateFile(tone, platform::kAudioUnicode);
+    ASSERT_GE(h, 45u) << rate;
+    ASSERT_TRUE(audio.ChannelPlay(h, false)) << rate;
+    EXPECT_TRUE(Advances(audio, h, 0)) << rate;
+    EXPECT_TRUE(audio.StreamFree(h));
+  }
+}
+
 // Menu music is an mp3 that loops: it is read piece by piece too, so the
 // menu does not wait for all of it to decode, and after its end it begins
 // again from its start.

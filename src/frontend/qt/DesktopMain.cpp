@@ -86,6 +86,8 @@ void SetUpApplication(const std::string& appDir) {
   app.SetAppDir(appDir);
   // No sound device: the engine plays silently and the program runs on.
   auto audio = std::make_unique<platform::OpenALAudio>();
+  // The main menu plays its music at this rate as soon as it is made.
+  audio->OpenAhead(44100);
   // The device rests once the last sound has ended by itself.
   audio->SetLater([](int milliseconds, std::function<void()> call) {
     QTimer::singleShot(milliseconds, qApp, std::move(call));
