@@ -46,6 +46,7 @@ TEST_F(FormPeerTest, TheClientAreaLiesWhereTheModelsFrameSaysWhateverTheBorder) 
     form->SetBorderStyle(c.border);
     form->SetBounds(100, 50, 640, 400);
     form->Show();
+    Settle();
     QWidget* window = Player(form->Flashbg).Widget()->window();
     EXPECT_EQ(window->geometry(), c.client) << static_cast<int>(c.border);
     EXPECT_EQ(Player(form->Flashbg).Widget()->size(), c.client.size());
@@ -171,7 +172,12 @@ TEST_F(FormPeerTest, TypedCharactersReachTheFormAndItsMovie) {
   form->Show();
   form->Flashbg.SetMovie(appDir() + "Data/DLL/KEYS.dll");
   form->Flashbg.SetFocus();
-  QTest::keyClicks(Player(form->Flashbg).Widget(), "ab");
+  Settle();
+  // Focus given before the movie's widget was made reaches it once made.
+  QWidget* view = Player(form->Flashbg).Widget();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->window()->focusWidget(), view);
+  QTest::keyClicks(view, "ab");
   EXPECT_EQ(form->typed, "ab");
 }
 

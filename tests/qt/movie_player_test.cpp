@@ -59,7 +59,8 @@ TEST_F(MoviePlayerTest, AMovieIsMadeWhenItsFormFirstShowsWithAllItWasToldMeanwhi
 }
 
 // A form shown and hidden again before the program waits for anything (the
-// splash, when start-up is quick) is never seen: its movie is not made.
+// splash, when start-up is quick) is never seen: neither its movie nor the
+// widget to draw it is made.
 TEST_F(MoviePlayerTest, AMovieLoadedAsItsFormShowsIsMadeAfterTheEventAndOnlyIfStillOnShow) {
   WriteDemoMovie("Data/DLL/DEMO.Dll");
   auto* form = platform::App().CreateForm<MovieForm>();
@@ -70,11 +71,14 @@ TEST_F(MoviePlayerTest, AMovieLoadedAsItsFormShowsIsMadeAfterTheEventAndOnlyIfSt
   form->Hide();
   Settle();
   EXPECT_EQ(Player(form->Flashbg).Root(), nullptr);
+  EXPECT_EQ(Player(form->Flashbg).Widget(), nullptr);
 
   form->Show();
   EXPECT_EQ(Player(form->Flashbg).Root(), nullptr) << "made after the current event";
+  EXPECT_EQ(Player(form->Flashbg).Widget(), nullptr);
   Settle();
   ASSERT_NE(Player(form->Flashbg).Root(), nullptr);
+  EXPECT_NE(Player(form->Flashbg).Widget(), nullptr);
   EXPECT_EQ(Player(form->Flashbg).Variables()->value("strname").toString(), QString("小明"));
 }
 
@@ -114,6 +118,7 @@ TEST_F(MoviePlayerTest, AHiddenOrParkedFormsMovieRestsAndComesBackAsItWas) {
     } else {
       form->Show();
     }
+    Settle();
     EXPECT_FALSE(spin->property("paused").toBool());
     EXPECT_TRUE(tick->property("running").toBool());
     ASSERT_NE(Player(form->Flashbg).Widget(), nullptr);
@@ -177,6 +182,7 @@ TEST_F(MoviePlayerTest, ThePoolKeepsAFewWidgetsAndOverlaysApart) {
     views.emplace_back(Player(form->Flashbg).Widget());
   }
   auto* overlay = new platform::Movie(forms[0], "Player");
+  Settle();
   QPointer<QWidget> overlayView = Player(*overlay).Widget();
   for (MovieForm* form : forms) form->Hide();
   Settle();
@@ -292,6 +298,7 @@ TEST_F(MoviePlayerTest, TheApplicationHookSeesPointerMessagesFirstAndMayEatThem)
 TEST_F(MoviePlayerTest, APlayerMadeOverAMovieIsTransparentAndStaysOnTop) {
   auto* form = ShowDemo();
   auto* player = new platform::Movie(form, "Player");
+  Settle();
   EXPECT_TRUE(Player(*player).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
   EXPECT_FALSE(Player(form->Flashbg).Widget()->testAttribute(Qt::WA_AlwaysStackOnTop));
   player->SetBounds(100, 80, 384, 240);

@@ -336,19 +336,20 @@ void MoviePlayer::SetOnShow(bool onShow) {
     DropView();
     return;
   }
-  MakeView();
-  Wake();
   if (platform::Form* form = control_.OwnerForm()) WatchSwitch(form->Name());
-  RealizeLater();
+  PresentLater();
 }
 
-// Made after the current event, and only if still on show then: a form that
-// loads its movie as it is shown loads it once, and a form shown and hidden
-// again within one event (the splash, when start-up is quick) makes none.
-void MoviePlayer::RealizeLater() {
-  if (!stale_) return;
+// The widget and the movie are made after the current event, and only if
+// the form is still on show then: a form that loads its movie as it is shown
+// loads it once, and a form shown and hidden again within one event (the
+// splash, when start-up is quick) makes neither.
+void MoviePlayer::PresentLater() {
   QTimer::singleShot(0, &guard_, [this] {
-    if (onShow_) Realize();
+    if (!onShow_) return;
+    MakeView();
+    Wake();
+    Realize();
   });
 }
 
@@ -417,7 +418,7 @@ void MoviePlayer::Load(const std::string& resolvedPath) {
   pending_.clear();
   file_ = QString::fromStdString(resolvedPath);
   stale_ = true;
-  if (onShow_) RealizeLater();
+  if (onShow_) PresentLater();
 }
 
 void MoviePlayer::Realize() {

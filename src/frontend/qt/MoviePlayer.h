@@ -56,7 +56,7 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
   QQmlPropertyMap* Variables() const;
 
  private:
-  void RealizeLater();
+  void PresentLater();
   platform::Movie& Movie() const;
   void Layout();
   void Blank();
