@@ -12,7 +12,7 @@ packages=(
   qml6-module-qttest
   libqt6svg6
   libpugixml-dev libopenal-dev libsndfile1-dev libsqlite3-dev
-  fonts-noto-cjk fonts-noto-color-emoji
+  fonts-noto-cjk fonts-noto-color-emoji python3-fonttools
   espeak-ng lame sox
   xvfb xauth imagemagick xdotool
   clang libclang-rt-14-dev clang-format

@@ -80,7 +80,7 @@ void SetUpApplication(const std::string& appDir) {
   InstallLog();
   services::Journal::SetLogSink(
       [](const std::string& line) { LogLine(QString::fromStdString(line)); });
-  InstallFonts();
+  InstallFonts(appDir);
   auto& app = platform::App();
   app.Reset();
   app.SetAppDir(appDir);

@@ -1,8 +1,11 @@
 #include "frontend/qt/Fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 #include <utility>
+
+#include "platform/DataPath.h"
 
 namespace qt {
 namespace {
@@ -31,14 +34,32 @@ const std::pair<const char*, const char*> kNames[] = {
     {"consolas", kMono},      {"fixedsys", kMono},
 };
 
+// The data folder's own cut of the CJK sans font holds only the characters
+// the program and its content use: drawing from it touches a few hundred
+// kilobytes instead of megabytes of two 20 MB collections. A character it
+// lacks (a child's own name) comes from the whole font behind it.
+QString InstallOwnFont(const std::string& appDir) {
+  QString family;
+  for (const char* file :
+       {"Data\\fonts\\QingheCJK-Regular.otf", "Data\\fonts\\QingheCJK-Bold.otf"}) {
+    std::string path = platform::ResolvePath(appDir + file);
+    int id = path.empty() ? -1 : QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    if (id >= 0 && family.isEmpty()) family = QFontDatabase::applicationFontFamilies(id).value(0);
+  }
+  return family;
+}
+
 }  // namespace
 
-void InstallFonts() {
-  QFont::insertSubstitutions(kSans, kFallbacks);
+void InstallFonts(const std::string& appDir) {
+  QStringList fallbacks = kFallbacks;
+  QString own = InstallOwnFont(appDir);
+  if (!own.isEmpty()) fallbacks.prepend(own);
+  QFont::insertSubstitutions(kSans, fallbacks);
   QFont::insertSubstitutions(kSerif, QStringList{"Noto Serif CJK SC"} + kFallbacks);
   QFont::insertSubstitutions(kMono, QStringList{"Noto Sans Mono CJK SC"} + kFallbacks);
   QFont font = QApplication::font();
-  font.setFamilies(kFallbacks);
+  font.setFamilies(fallbacks);
   QApplication::setFont(font);
 }
 

@@ -10,8 +10,9 @@
 
 namespace qt {
 
-// The application-wide family list and the aliases; call once after QApplication exists.
-void InstallFonts();
+// The application-wide family list and the aliases, with the data folder's
+// own CJK font first when it has one; call once after QApplication exists.
+void InstallFonts(const std::string& appDir);
 // The family to ask for when the program names `name`.
 QString FontFamily(const std::string& name);
 // The font of a control of the model (size in pixels, bold, family by name).
