@@ -234,15 +234,16 @@ Stage {
         spacing: 8
         Repeater {
             model: [
-                { icon: "🎵", text: "音乐转转乐", command: "btnMusic", tint: "#f06292" },
-                { icon: "📇", text: "大头贴", command: "btnDTT", tint: "#ff9f43" },
-                { icon: "⚙️", text: "设置", command: "btnset", tint: "#8d6e63" },
-                { icon: "🌐", text: "官方网站", command: "btnWeb", tint: "#5c8df6" },
-                { icon: "🎁", text: "更多内容", command: "btnBQ", tint: "#ab7ae0" },
-                { icon: "🚪", text: "退出", command: "btnExit", tint: "#e5534b" }
+                // The widths share the row by the length of the words.
+                { icon: "🎵", text: "音乐转转乐", command: "btnMusic", tint: "#f06292", width: 140 },
+                { icon: "📇", text: "大头贴", command: "btnDTT", tint: "#ff9f43", width: 112 },
+                { icon: "⚙️", text: "设置", command: "btnset", tint: "#8d6e63", width: 96 },
+                { icon: "🌐", text: "官方网站", command: "btnWeb", tint: "#5c8df6", width: 124 },
+                { icon: "🎁", text: "更多内容", command: "btnBQ", tint: "#ab7ae0", width: 124 },
+                { icon: "🚪", text: "退出", command: "btnExit", tint: "#e5534b", width: 96 }
             ]
             CommandButton {
-                width: 116; height: 50
+                width: modelData.width; height: 50
                 fontSize: 18
                 icon: modelData.icon
                 text: modelData.text
