@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/FirstFrame.h"
 #include "frontend/qt/Fonts.h"
 #include "frontend/qt/WidgetPeer.h"
 #include "platform/DataPath.h"
@@ -223,7 +224,10 @@ class HoverWatch : public QObject {
 class ButtonPeer : public Peer<QPushButton> {
  public:
   ButtonPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
-    On(&QPushButton::clicked, [&control] { Dispatch([&] { control.Click(); }); });
+    On(&QPushButton::clicked, [&control] {
+      MarkCommand(control.Subject(), "click");
+      Dispatch([&] { control.Click(); });
+    });
     View()->installEventFilter(new HoverWatch(control, Guard()));
   }
 
@@ -262,6 +266,7 @@ class TogglePeer : public Peer<W> {
     this->View()->setAutoExclusive(false);
     this->On(&W::clicked, [this, &control] {
       QPointer<QObject> alive(this->Guard());
+      MarkCommand(control.Subject(), "click");
       Dispatch([&] { control.Click(); });
       if (alive) Sync();
     });
@@ -293,6 +298,7 @@ class ListBoxPeer : public Peer<QListWidget> {
   ListBoxPeer(platform::Control& control, QWidget* parent) : Peer(control, parent) {
     On(&QListWidget::itemClicked, [this, &control](QListWidgetItem* item) {
       int row = View()->row(item);
+      MarkCommand(control.Subject(), "click");
       Dispatch([&] { static_cast<platform::ItemsControl&>(control).ClickRow(row); });
     });
   }

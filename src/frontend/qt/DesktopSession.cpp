@@ -58,9 +58,18 @@ void DesktopSession::Shot(const std::string& file) {
   if (!SaveScreenShot(name)) LogLine("cannot save the screenshot " + name);
 }
 
+// A screen may open on a command word, or on a click, key or press on one
+// of a form's controls (a game's return button).
 void DesktopSession::Stepping(const headless::Step& step) {
   const auto& fields = step.fields;
-  if (fields.size() >= 3 && fields[0] == "cmd") MarkCommand(fields[1], fields[2]);
+  if (fields.size() < 3) return;
+  const std::string& verb = fields[0];
+  if (verb == "cmd") {
+    MarkCommand(fields[1], fields[2]);
+  } else if (verb == "click" || verb == "key" || verb == "drag" ||
+             (verb == "mouse" && fields.size() >= 4 && fields[3] != "move")) {
+    MarkCommand(fields[1] + "." + fields[2], verb);
+  }
 }
 
 bool DesktopSession::Pointer(platform::Control& control, const platform::MouseEvent& event) {

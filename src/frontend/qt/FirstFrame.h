@@ -12,7 +12,8 @@ void WatchFirstFrame();
 // Notes in the log how long after the process started a step of start-up ended.
 void MarkStartup(const char* step);
 
-// Switching screens: a command arrived (from a movie or a script) ...
+// Switching screens: a command arrived (a movie's word, a click on a control
+// or a script's step) ...
 void MarkCommand(const std::string& subject, const std::string& command);
 // ... and a form came on show because of it: the log notes how long after the
 // command the form's movie painted its first frame
