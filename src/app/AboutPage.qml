@@ -33,18 +33,20 @@ Stage {
         radius: Theme.radius
         color: Theme.panel
 
-        Flickable {
+        // One text per paragraph or table, made as it scrolls into view:
+        // laying the whole file out at once held the page back 170 ms.
+        ListView {
             id: page
             anchors.fill: parent
             anchors.margins: 12
-            contentHeight: credits.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-
-            Text {
-                id: credits
-                width: page.width
-                text: stage.value("str_credits")
+            spacing: 6
+            model: (stage.value("str_credits") || "").split(/\n\s*\n/)
+                .filter(function (block) { return block.trim() !== "" })
+            delegate: Text {
+                width: ListView.view.width
+                text: modelData
                 textFormat: Text.MarkdownText
                 wrapMode: Text.Wrap
                 color: Theme.text
