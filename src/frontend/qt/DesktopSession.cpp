@@ -58,10 +58,11 @@ void DesktopSession::Shot(const std::string& file) {
   if (!SaveScreenShot(name)) LogLine("cannot save the screenshot " + name);
 }
 
-// A screen may open on a command word, or on a click, key or press on one
-// of a form's controls (a game's return button).
+// A screen may open on a command word, on a click, key or press on one of a
+// form's controls (a game's return button) or when a form is closed.
 void DesktopSession::Stepping(const headless::Step& step) {
   const auto& fields = step.fields;
+  if (fields.size() == 2 && fields[0] == "close") MarkCommand(fields[1], "close");
   if (fields.size() < 3) return;
   const std::string& verb = fields[0];
   if (verb == "cmd") {

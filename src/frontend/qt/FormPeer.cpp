@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frontend/qt/EventDispatch.h"
+#include "frontend/qt/FirstFrame.h"
 #include "frontend/qt/MoviePlayer.h"
 #include "platform/Application.h"
 
@@ -72,6 +73,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (applying_ || !form_) return;
   platform::Form* form = Form();
+  MarkCommand(form->Subject(), "close");
   Dispatch([form] { form->Close(); });
 }
 
