@@ -318,7 +318,7 @@ QRect OuterRect(const platform::Form& form) {
 void RealizeShownMovies() {
   for (FormWindow* window : FormWindows()) {
     if (FormOnShow(window->Form())) {
-      ForEachMovie(*window->Form(), [](MoviePlayer& player) { player.Realize(); });
+      ForEachMovie(*window->Form(), [](MoviePlayer& player) { player.Present(); });
     }
   }
 }

@@ -85,7 +85,8 @@ std::vector<FormWindow*> FormWindows();
 // The outer rectangle the model gives a form, in screen coordinates.
 QRect OuterRect(const platform::Form& form);
 void MinimizeWindows();
-// Makes at once the movies of forms on show that wait for the current event to end.
+// Makes at once the movie widgets and movies of forms on show that wait for
+// the current event to end.
 void RealizeShownMovies();
 void RestoreWindows();
 

@@ -345,12 +345,14 @@ void MoviePlayer::SetOnShow(bool onShow) {
 // loads it once, and a form shown and hidden again within one event (the
 // splash, when start-up is quick) makes neither.
 void MoviePlayer::PresentLater() {
-  QTimer::singleShot(0, &guard_, [this] {
-    if (!onShow_) return;
-    MakeView();
-    Wake();
-    Realize();
-  });
+  QTimer::singleShot(0, &guard_, [this] { Present(); });
+}
+
+void MoviePlayer::Present() {
+  if (!onShow_) return;
+  MakeView();
+  Wake();
+  Realize();
 }
 
 void MoviePlayer::Rest() {

@@ -48,8 +48,9 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
 
   // Its form came on show, or left it (hidden, parked, minimized).
   void SetOnShow(bool onShow);
-  // Makes a movie loaded meanwhile now rather than after the current event.
-  void Realize();
+  // Makes the widget and the movie of a movie on show now rather than after
+  // the current event (a screenshot taken at once).
+  void Present();
 
   // The movie's root item; null while blank or not made yet.
   QQuickItem* Root() const;
@@ -57,6 +58,7 @@ class MoviePlayer : public platform::MoviePeer, public WidgetHolder {
 
  private:
   void PresentLater();
+  void Realize();
   platform::Movie& Movie() const;
   void Layout();
   void Blank();
