@@ -42,6 +42,11 @@ ALint StateOf(ALuint source) {
   return state;
 }
 
+// A whole sound loops in OpenAL; a piecewise one loops by its reader.
+void ApplyLooping(ALuint source, std::uint32_t flags) {
+  alSourcei(source, AL_LOOPING, (flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+}
+
 }  // namespace
 
 OpenALAudio::OpenALAudio() = default;
@@ -176,7 +181,7 @@ bool OpenALAudio::Revive() {
       continue;
     }
     alSourcei(stream.source, AL_BUFFER, static_cast<ALint>(stream.buffer));
-    alSourcei(stream.source, AL_LOOPING, (stream.flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
+    ApplyLooping(stream.source, stream.flags);
     if (at > 0) alSourcei(stream.source, AL_BYTE_OFFSET, static_cast<ALint>(at));
   }
   return true;
@@ -354,10 +359,7 @@ std::uint32_t OpenALAudio::ChannelFlags(std::uint32_t handle, std::uint32_t flag
   Stream* stream = Find(handle);
   if (!stream) return kAudioFlagsFailed;
   stream->flags = (stream->flags & ~mask) | (flags & mask);
-  // A piecewise stream loops by reading its start again after its end.
-  if (!stream->pieces && context_) {
-    alSourcei(stream->source, AL_LOOPING, (stream->flags & kAudioLoop) ? AL_TRUE : AL_FALSE);
-  }
+  if (!stream->pieces && context_) ApplyLooping(stream->source, stream->flags);
   Rest();
   return stream->flags;
 }

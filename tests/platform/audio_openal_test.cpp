@@ -32,27 +32,60 @@ bool Advances(platform::OpenALAudio& audio, std::uint32_t handle, std::uint64_t 
   return false;
 }
 
+constexpr const char* kNoDevice = "OpenAL cannot open even its null device here";
+
+// Each test gets a data folder of its own and an engine on OpenAL's null
+// device whose later-calls it runs itself, so no test waits for a timer.
+class OpenALAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    platform::App().SetAppDir(dir.Path());
+    audio.SetLater([this](int milliseconds, std::function<void()> call) {
+      later.emplace_back(milliseconds, std::move(call));
+    });
+  }
+  void TearDown() override { platform::App().SetAppDir("./"); }
+
+  std::string File(const std::string& name) const {
+    return (dir.Root() / "Data/self" / name).string();
+  }
+  // True when the device opened.
+  bool Open(std::uint32_t rate = 44100) {
+    audio.Init(-1, rate, 0);
+    return audio.HasDevice();
+  }
+  // A copy runs: the call may ask for another, which moves the list.
+  void RunAt(std::size_t index) {
+    auto call = later.at(index).second;
+    call();
+  }
+  void RunLast() { RunAt(later.size() - 1); }
+  // Runs the later-calls asked for so far (not those they ask for).
+  void RunLater() {
+    auto calls = std::move(later);
+    later.clear();
+    for (auto& call : calls) call.second();
+  }
+
+  scriptcheck::TempAppDir dir;
+  platform::OpenALAudio audio;
+  std::vector<std::pair<int, std::function<void()>>> later;
+};
+
 // Real decoding and playback on OpenAL's null device: speech made here with
 // espeak-ng, as wav and as mp3, under names whose extension says nothing.
-TEST(OpenALAudioTest, DecodesMp3AndWavByContentAndPlaysThem) {
+TEST_F(OpenALAudioTest, DecodesMp3AndWavByContentAndPlaysThem) {
   if (!Shell("command -v espeak-ng") || !Shell("command -v lame")) {
     GTEST_SKIP() << "espeak-ng and lame are needed to make the test's sound files";
   }
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  platform::App().SetAppDir(dir.Path());
-  std::string wav = (dir.Root() / "Data/self/speech.dat").string();
-  std::string mp3 = (dir.Root() / "Data/self/speech.txt").string();
+  std::string wav = File("speech.dat");
+  std::string mp3 = File("speech.txt");
   ASSERT_TRUE(Shell("espeak-ng -v cmn -w '" + wav + "' '小狗在草地上跑来跑去'"));
   ASSERT_TRUE(Shell("lame --quiet -b 64 '" + wav + "' '" + mp3 + ".mp3' && mv '" + mp3 + ".mp3' '" +
                     mp3 + "'"));
 
-  platform::OpenALAudio audio;
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) {
-    platform::App().SetAppDir("./");
-    GTEST_SKIP() << "OpenAL cannot open even its null device here (ALSOFT_DRIVERS=null)";
-  }
+  if (!Open()) GTEST_SKIP() << kNoDevice;
   for (const std::string& file : {wav, mp3}) {
     SCOPED_TRACE(file);
     std::uint32_t h = audio.StreamCreateFile(
@@ -84,21 +117,16 @@ TEST(OpenALAudioTest, DecodesMp3AndWavByContentAndPlaysThem) {
   EXPECT_NE(audio.ErrorGetCode(), 0);
   dir.Write("Data/self/notsound.mp3", "<html>not sound</html>");
   EXPECT_EQ(audio.StreamCreateFile(dir.Path() + "Data\\self\\notsound.mp3", 0), 0u);
-  platform::App().SetAppDir("./");
 }
 
 // A stop is a pause: play without restart goes on from where the stream
 // stopped, play with restart from the beginning. Told by the position alone,
 // read at once, so no real time passes in the test.
-TEST(OpenALAudioTest, PlayAfterStopGoesOnFromTheSamePlace) {
+TEST_F(OpenALAudioTest, PlayAfterStopGoesOnFromTheSamePlace) {
   if (!Shell("command -v espeak-ng")) GTEST_SKIP() << "espeak-ng makes the test's sound";
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  std::string wav = (dir.Root() / "Data/self/song.wav").string();
+  std::string wav = File("song.wav");
   ASSERT_TRUE(Shell("espeak-ng -v en -w '" + wav + "' 'one two three four five six seven'"));
-  platform::OpenALAudio audio;
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  if (!Open()) GTEST_SKIP() << kNoDevice;
   std::uint32_t h = audio.StreamCreateFile(wav, platform::kAudioUnicode);
   ASSERT_GE(h, 45u);
   std::uint64_t second = audio.ChannelSeconds2Bytes(h, 1.0);
@@ -117,28 +145,15 @@ TEST(OpenALAudioTest, PlayAfterStopGoesOnFromTheSamePlace) {
 
 // The device mixes only while something plays: hours at a menu with the music
 // off must cost nothing.
-TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
+TEST_F(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
   if (!Shell("command -v espeak-ng")) GTEST_SKIP() << "espeak-ng makes the test's sound";
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  platform::App().SetAppDir(dir.Path());
-  std::string wav = (dir.Root() / "Data/self/speech.wav").string();
+  std::string wav = File("speech.wav");
   ASSERT_TRUE(Shell("espeak-ng -v cmn -w '" + wav + "' '小狗'"));
-
-  platform::OpenALAudio audio;
-  std::vector<std::pair<int, std::function<void()>>> checks;
-  audio.SetLater([&](int milliseconds, std::function<void()> call) {
-    checks.emplace_back(milliseconds, std::move(call));
-  });
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) {
-    platform::App().SetAppDir("./");
-    GTEST_SKIP() << "OpenAL cannot open even its null device here (ALSOFT_DRIVERS=null)";
-  }
+  if (!Open()) GTEST_SKIP() << kNoDevice;
   // Nothing plays yet: the device rests after a quiet moment, not at once.
   EXPECT_FALSE(audio.DevicePaused());
-  ASSERT_EQ(checks.size(), 1u);
-  checks[0].second();
+  ASSERT_EQ(later.size(), 1u);
+  RunAt(0);
   EXPECT_TRUE(audio.DevicePaused());
   std::uint32_t h = audio.StreamCreateFile(wav, platform::kAudioUnicode);
   ASSERT_GE(h, 45u);
@@ -146,38 +161,37 @@ TEST(OpenALAudioTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
 
   ASSERT_TRUE(audio.ChannelPlay(h, true));
   EXPECT_FALSE(audio.DevicePaused());
-  ASSERT_EQ(checks.size(), 2u) << "a look once the sound has ended by itself";
-  EXPECT_GT(checks[1].first, 300);
+  ASSERT_EQ(later.size(), 2u) << "a look once the sound has ended by itself";
+  EXPECT_GT(later[1].first, 300);
   // Looked at too early (the sound still plays), it looks again later.
-  checks[1].second();
+  RunAt(1);
   EXPECT_FALSE(audio.DevicePaused());
-  ASSERT_EQ(checks.size(), 3u);
+  ASSERT_EQ(later.size(), 3u);
 
   // A stop followed at once by the next sound never pauses the device.
   ASSERT_TRUE(audio.ChannelStop(h));
   EXPECT_FALSE(audio.DevicePaused());
-  ASSERT_EQ(checks.size(), 4u);
-  checks[2].second();  // stale: nothing changes
+  ASSERT_EQ(later.size(), 4u);
+  RunAt(2);  // stale: nothing changes
   EXPECT_FALSE(audio.DevicePaused());
   ASSERT_TRUE(audio.ChannelPlay(h, true));
-  checks[3].second();  // stale too: the sound plays again
+  RunAt(3);  // stale too: the sound plays again
   EXPECT_FALSE(audio.DevicePaused());
   ASSERT_TRUE(audio.ChannelStop(h));
-  checks.back().second();
+  RunLast();
   EXPECT_TRUE(audio.DevicePaused()) << "a stop and a quiet moment leave nothing playing";
 
   // Music loops: the device stays awake, with nothing to look at later.
   audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop);
-  std::size_t before = checks.size();
+  std::size_t before = later.size();
   ASSERT_TRUE(audio.ChannelPlay(h, false));
   EXPECT_FALSE(audio.DevicePaused());
-  EXPECT_EQ(checks.size(), before);
+  EXPECT_EQ(later.size(), before);
 
   ASSERT_TRUE(audio.StreamFree(h));
-  ASSERT_GT(checks.size(), before);
-  checks.back().second();
+  ASSERT_GT(later.size(), before);
+  RunLast();
   EXPECT_TRUE(audio.DevicePaused());
-  platform::App().SetAppDir("./");
 }
 
 // A tone of `frames` at 8 kHz, FLAC unless told, so every piece holds sound.
@@ -206,16 +220,10 @@ bool WriteLongRecording(const std::string& path, int seconds,
 // A long FLAC recording is read piece by piece: it starts at once at a place
 // far into it, keeps playing past the first pieces while the engine is fed,
 // pauses and resumes there, and ends at its end.
-TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  std::string flac = (dir.Root() / "Data/self/sten.dat").string();
+TEST_F(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
+  std::string flac = File("sten.dat");
   ASSERT_TRUE(WriteLongRecording(flac, 75));
-  platform::OpenALAudio audio;
-  std::vector<std::function<void()>> later;
-  audio.SetLater([&](int, std::function<void()> call) { later.push_back(std::move(call)); });
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  if (!Open()) GTEST_SKIP() << kNoDevice;
   std::uint32_t h = audio.StreamCreateFile(flac, platform::kAudioUnicode);
   ASSERT_GE(h, 45u);
   EXPECT_EQ(audio.ChannelSeconds2Bytes(h, 75.0), 75u * 8000 * 2);
@@ -236,9 +244,7 @@ TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
   while (audio.ChannelGetPosition(h, kAudioPositionBytes) < beyond &&
          std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    auto calls = std::move(later);
-    later.clear();
-    for (auto& call : calls) call();
+    RunLater();
   }
   std::uint64_t reached = audio.ChannelGetPosition(h, kAudioPositionBytes);
   EXPECT_GE(reached, beyond);
@@ -256,24 +262,18 @@ TEST(OpenALAudioTest, ALongRecordingPlaysFromAnyPlaceAndKeepsPlaying) {
       << "a restart begins again";
   EXPECT_TRUE(audio.StreamFree(h));
   EXPECT_FALSE(audio.ChannelPlay(h, false));
-  for (auto& call : later) call();  // feeding after the free touches nothing
+  RunLater();  // feeding after the free touches nothing
 }
 
 // After the quiet moment the device rests without its context, which holds
 // the mixer's voices; every stream keeps its place meanwhile, and the next
 // sound brings the context back with each stream where it stood.
-TEST(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  std::string shortTone = (dir.Root() / "Data/self/short.wav").string();
-  std::string longTone = (dir.Root() / "Data/self/long.flac").string();
+TEST_F(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace) {
+  std::string shortTone = File("short.wav");
+  std::string longTone = File("long.flac");
   ASSERT_TRUE(WriteTone(shortTone, 8000 * 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
   ASSERT_TRUE(WriteLongRecording(longTone, 20));
-  platform::OpenALAudio audio;
-  std::vector<std::function<void()>> checks;
-  audio.SetLater([&](int, std::function<void()> call) { checks.push_back(std::move(call)); });
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  if (!Open()) GTEST_SKIP() << kNoDevice;
 
   std::uint32_t paused = audio.StreamCreateFile(shortTone, platform::kAudioUnicode);
   std::uint32_t ended = audio.StreamCreateFile(shortTone, platform::kAudioUnicode);
@@ -298,8 +298,8 @@ TEST(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace)
   const std::uint64_t twelve = audio.ChannelSeconds2Bytes(waiting, 12.0);
   ASSERT_TRUE(audio.ChannelSetPosition(waiting, twelve, kAudioPositionBytes));
 
-  ASSERT_FALSE(checks.empty());
-  checks.back()();
+  ASSERT_FALSE(later.empty());
+  RunLast();
   ASSERT_TRUE(audio.DevicePaused());
   EXPECT_FALSE(audio.HasContext());
   EXPECT_EQ(audio.ChannelGetPosition(paused, kAudioPositionBytes), pausedAt);
@@ -327,10 +327,8 @@ TEST(OpenALAudioTest, ARestingDeviceLetsItsContextGoAndEveryStreamKeepsItsPlace)
 // The device may be opened ahead on a thread of its own while the program
 // starts; the engine then plays as one opened when first needed, whatever
 // rate it is finally asked for. Freed unused, it closes what was opened.
-TEST(OpenALAudioTest, ADeviceOpenedAheadPlaysAsOneOpenedWhenNeeded) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  std::string tone = (dir.Root() / "Data/self/tone.wav").string();
+TEST_F(OpenALAudioTest, ADeviceOpenedAheadPlaysAsOneOpenedWhenNeeded) {
+  std::string tone = File("tone.wav");
   ASSERT_TRUE(WriteTone(tone, 8000, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
   {
     platform::OpenALAudio unused;
@@ -340,7 +338,7 @@ TEST(OpenALAudioTest, ADeviceOpenedAheadPlaysAsOneOpenedWhenNeeded) {
     platform::OpenALAudio audio;
     audio.OpenAhead(44100);
     audio.Init(-1, rate, 0);
-    if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+    if (!audio.HasDevice()) GTEST_SKIP() << kNoDevice;
     EXPECT_TRUE(audio.HasContext()) << rate;
     std::uint32_t h = audio.StreamCreateFile(tone, platform::kAudioUnicode);
     ASSERT_GE(h, 45u) << rate;
@@ -353,18 +351,12 @@ TEST(OpenALAudioTest, ADeviceOpenedAheadPlaysAsOneOpenedWhenNeeded) {
 // Menu music is an mp3 that loops: it is read piece by piece too, so the
 // menu does not wait for all of it to decode, and after its end it begins
 // again from its start.
-TEST(OpenALAudioTest, LoopingMp3MusicIsReadPieceByPieceAndBeginsAgainAfterItsEnd) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
-  scriptcheck::TempAppDir dir;
-  std::string mp3 = (dir.Root() / "Data/self/bg.mp3").string();
+TEST_F(OpenALAudioTest, LoopingMp3MusicIsReadPieceByPieceAndBeginsAgainAfterItsEnd) {
+  std::string mp3 = File("bg.mp3");
   if (!WriteLongRecording(mp3, 10, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)) {
     GTEST_SKIP() << "this libsndfile writes no mp3";
   }
-  platform::OpenALAudio audio;
-  std::vector<std::function<void()>> later;
-  audio.SetLater([&](int, std::function<void()> call) { later.push_back(std::move(call)); });
-  audio.Init(-1, 44100, 0);
-  if (!audio.HasDevice()) GTEST_SKIP() << "OpenAL cannot open its null device here";
+  if (!Open()) GTEST_SKIP() << kNoDevice;
   std::uint32_t h = audio.StreamCreateFile(mp3, platform::kAudioUnicode);
   ASSERT_GE(h, 45u);
   audio.ChannelFlags(h, platform::kAudioLoop, platform::kAudioLoop);
@@ -379,9 +371,7 @@ TEST(OpenALAudioTest, LoopingMp3MusicIsReadPieceByPieceAndBeginsAgainAfterItsEnd
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (position >= early && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    auto calls = std::move(later);
-    later.clear();
-    for (auto& call : calls) call();
+    RunLater();
     position = audio.ChannelGetPosition(h, kAudioPositionBytes);
   }
   EXPECT_LT(position, early) << "the music began again after its end";
