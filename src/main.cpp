@@ -2,6 +2,10 @@
 // a script without a screen and writes the transcript.
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -162,6 +166,12 @@ int RunHeadless(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // glibc raises its mmap threshold each time a big block is freed, so the
+  // pictures of one screen after another end up in the heap, which never
+  // shrinks. A fixed threshold gives every big picture back when it goes.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Options options;
   int status = ParseOptions(argc, argv, options);
   if (status >= 0) return status;

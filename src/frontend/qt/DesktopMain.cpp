@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QQuickWindow>
 #include <QTimer>
 #include <algorithm>
@@ -81,6 +82,10 @@ void SetUpApplication(const std::string& appDir) {
   services::Journal::SetLogSink(
       [](const std::string& line) { LogLine(QString::fromStdString(line)); });
   InstallFonts(appDir);
+  // The style keeps a picture of every button size and state it has drawn,
+  // and loaded pictures stay too, up to 10 MB by default: over an afternoon
+  // of screens that is 10 MB held for nothing on show. A screen's worth will do.
+  QPixmapCache::setCacheLimit(2048);
   auto& app = platform::App();
   app.Reset();
   app.SetAppDir(appDir);
