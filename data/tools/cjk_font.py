@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""cjk_font.py OUT_DIR FOLDER... : the data folder's own CJK font.
+"""cjk_font.py OUT_DIR FOLDER... : the data folder's own CJK fonts.
 
-Cuts Noto Sans CJK SC, regular and bold, from the installed collections of
-fonts-noto-cjk down to the characters the program and its content can show:
+Cuts Noto Sans CJK SC and Noto Serif CJK SC (the screens that ask for 宋体 or
+楷体), regular and bold, from the installed collections of fonts-noto-cjk
+down to the characters the program and its content can show:
 printable ASCII and every character of the UTF-8 text files under FOLDER...
 (the content tables, the movies, the forms' own words). Drawing the main
 menu from the whole 20 MB collections touched 8 MB of them; the cut fonts
 are a little over 1 MB each.
 
-The cut is named "Qinghe CJK", so it never passes for the whole font, which
-the program keeps behind it for anything it lacks (a child's own name).
+The cuts are named "Qinghe CJK" and "Qinghe Serif CJK", so they never pass
+for the whole fonts, which the program keeps behind them for anything they
+lack (a child's own name).
 Needs python3-fonttools. The output does not depend on when it was made.
 """
 import os
@@ -18,10 +20,25 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTCollection, TTFont
 
-COLLECTIONS = "/usr/share/fonts/opentype/noto/NotoSansCJK-{}.ttc"
 DEBIAN_COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
-SOURCE_FAMILY = "Noto Sans CJK SC"
-FAMILY = "Qinghe CJK"
+WEIGHTS = ("Regular", "Bold")
+
+
+class Face:
+    def __init__(self, source_family, collection, family, stem):
+        self.source_family = source_family
+        self.collection = "/usr/share/fonts/opentype/noto/" + collection
+        self.family = family
+        self.stem = stem
+
+    def file(self, weight):
+        return f"{self.stem}-{weight}.otf"
+
+
+FACES = (
+    Face("Noto Sans CJK SC", "NotoSansCJK-{}.ttc", "Qinghe CJK", "QingheCJK"),
+    Face("Noto Serif CJK SC", "NotoSerifCJK-{}.ttc", "Qinghe Serif CJK", "QingheSerifCJK"),
+)
 TEXT_SUFFIXES = (".tsv", ".qml", ".cpp", ".h", ".inc", ".txt", ".ini", ".js", ".md")
 
 
@@ -40,31 +57,32 @@ def shown_characters(folders):
     return "".join(sorted(characters))
 
 
-def face_number(path):
+def face_number(path, family):
     collection = TTCollection(path, lazy=True)
     for number, font in enumerate(collection.fonts):
-        if font["name"].getDebugName(1) == SOURCE_FAMILY:
+        if font["name"].getDebugName(1) == family:
             return number
-    raise SystemExit(f"cjk_font.py: {path} holds no {SOURCE_FAMILY}")
+    raise SystemExit(f"cjk_font.py: {path} holds no {family}")
 
 
-def rename(font, weight):
-    names = {1: FAMILY, 2: weight, 3: f"QingheCJK-{weight}", 4: f"{FAMILY} {weight}",
-             6: f"QingheCJK-{weight}", 16: FAMILY, 17: weight}
+def rename(font, face, weight):
+    postscript = f"{face.stem}-{weight}"
+    names = {1: face.family, 2: weight, 3: postscript, 4: f"{face.family} {weight}",
+             6: postscript, 16: face.family, 17: weight}
     table = font["name"]
     for record in table.names:
         if record.nameID in names:
             record.string = names[record.nameID]
     if "CFF " in font:
         cff = font["CFF "].cff
-        cff.fontNames = [f"QingheCJK-{weight}"]
+        cff.fontNames = [postscript]
 
 
-def cut(weight, text, out_dir):
-    path = COLLECTIONS.format(weight)
+def cut(face, weight, text, out_dir):
+    path = face.collection.format(weight)
     if not os.path.isfile(path):
         raise SystemExit(f"cjk_font.py: {path} is missing (install fonts-noto-cjk)")
-    font = TTFont(path, fontNumber=face_number(path), recalcTimestamp=False)
+    font = TTFont(path, fontNumber=face_number(path, face.source_family), recalcTimestamp=False)
     options = subset.Options()
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
@@ -73,8 +91,8 @@ def cut(weight, text, out_dir):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
-    rename(font, weight)
-    output = os.path.join(out_dir, f"QingheCJK-{weight}.otf")
+    rename(font, face, weight)
+    output = os.path.join(out_dir, face.file(weight))
     font.save(output + ".tmp")
     os.replace(output + ".tmp", output)
 
@@ -99,11 +117,14 @@ def licence_text():
 
 
 def write_licence(out_dir):
-    font = TTFont(os.path.join(out_dir, "QingheCJK-Regular.otf"))
-    notice = font["name"].getDebugName(0) or ""
-    text = (f"{FAMILY} (QingheCJK-Regular.otf, QingheCJK-Bold.otf) is a modified version of\n"
-            f"{SOURCE_FAMILY}, cut to the characters 青禾书童 shows and renamed.\n\n"
-            f"{notice}\n\n")
+    text = ""
+    for face in FACES:
+        font = TTFont(os.path.join(out_dir, face.file("Regular")))
+        notice = font["name"].getDebugName(0) or ""
+        files = ", ".join(face.file(weight) for weight in WEIGHTS)
+        text += (f"{face.family} ({files}) is a modified version of\n"
+                 f"{face.source_family}, cut to the characters 青禾书童 shows and renamed.\n"
+                 f"{notice}\n\n")
     if os.path.isfile(DEBIAN_COPYRIGHT):
         text += licence_text()
     else:
@@ -118,8 +139,9 @@ def main(argv):
     out_dir = argv[1]
     os.makedirs(out_dir, exist_ok=True)
     text = shown_characters(argv[2:])
-    for weight in ("Regular", "Bold"):
-        cut(weight, text, out_dir)
+    for face in FACES:
+        for weight in WEIGHTS:
+            cut(face, weight, text, out_dir)
     write_licence(out_dir)
 
 

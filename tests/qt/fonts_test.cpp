@@ -44,12 +44,13 @@ platform::Font Named(const char* name, int size, bool bold) {
   return font;
 }
 
-// An application folder holding the data folder's own font, or none.
+// An application folder holding the data folder's own fonts, or none.
 std::string AppFolder(QTemporaryDir& folder, bool withFont) {
   QString fonts = folder.path() + "/Data/fonts/";
   QDir().mkpath(fonts);
   if (withFont) {
-    for (const char* name : {"QingheCJK-Regular.otf", "QingheCJK-Bold.otf"}) {
+    for (const char* name : {"QingheCJK-Regular.otf", "QingheCJK-Bold.otf",
+                             "QingheSerifCJK-Regular.otf", "QingheSerifCJK-Bold.otf"}) {
       if (!QFile::copy(kBuiltFonts + name, fonts + name)) return {};
     }
   }
@@ -57,8 +58,9 @@ std::string AppFolder(QTemporaryDir& folder, bool withFont) {
 }
 
 // The main menu's words come from the data folder's own cut of the CJK
-// font, bold from its bold face; a character it lacks still draws, from the
-// whole installed font behind it.
+// sans font, a 宋体 or 楷体 text from its cut of the serif font, bold from
+// the bold faces; a character they lack still draws, from the whole
+// installed font behind each.
 TEST_F(Fonts, TheDataFoldersOwnFontDrawsFirstAndTheWholeFontDrawsTheRest) {
   if (!QFile::exists(kBuiltFonts + "QingheCJK-Regular.otf")) {
     GTEST_SKIP() << "the data folder was built without its own font";
@@ -69,11 +71,24 @@ TEST_F(Fonts, TheDataFoldersOwnFontDrawsFirstAndTheWholeFontDrawsTheRest) {
   qt::InstallFonts(app);
   EXPECT_EQ(QApplication::font().families().value(0), "Qinghe CJK");
 
-  QFont bold = qt::FontOf(Named("微软雅黑", 24, true));
-  EXPECT_EQ(DrawnFrom("看图认物", bold), std::vector<std::string>{"qinghe cjk"});
-  EXPECT_EQ(QFontInfo(bold).styleName(), "Bold");
-  // 龘 is in no table of ours.
-  EXPECT_EQ(DrawnFrom("龘", bold), std::vector<std::string>{"noto sans cjk sc"});
+  struct Case {
+    const char* name;
+    bool bold;
+    const char* own;
+    const char* whole;
+  } cases[] = {
+      {"微软雅黑", true, "qinghe cjk", "noto sans cjk sc"},
+      {"宋体", false, "qinghe serif cjk", "noto serif cjk sc"},
+      {"楷体", true, "qinghe serif cjk", "noto serif cjk sc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFont font = qt::FontOf(Named(c.name, 24, c.bold));
+    EXPECT_EQ(DrawnFrom("看图认物", font), std::vector<std::string>{c.own});
+    EXPECT_EQ(QFontInfo(font).styleName(), c.bold ? "Bold" : "Regular");
+    // 龘 is in no table of ours.
+    EXPECT_EQ(DrawnFrom("龘", font), std::vector<std::string>{c.whole});
+  }
 }
 
 TEST_F(Fonts, WithoutItsOwnFontEveryTextDrawsFromTheWholeFont) {

@@ -34,15 +34,14 @@ const std::pair<const char*, const char*> kNames[] = {
     {"consolas", kMono},      {"fixedsys", kMono},
 };
 
-// The data folder's own cut of the CJK sans font holds only the characters
-// the program and its content use: drawing from it touches a few hundred
-// kilobytes instead of megabytes of two 20 MB collections. A character it
-// lacks (a child's own name) comes from the whole font behind it.
-QString InstallOwnFont(const std::string& appDir) {
+// The data folder's own cuts of the CJK fonts hold only the characters the
+// program and its content use: drawing from them touches a few hundred
+// kilobytes instead of megabytes of 20 MB collections. A character they
+// lack (a child's own name) comes from the whole font behind them.
+QString InstallOwnFont(const std::string& appDir, const std::string& stem) {
   QString family;
-  for (const char* file :
-       {"Data\\fonts\\QingheCJK-Regular.otf", "Data\\fonts\\QingheCJK-Bold.otf"}) {
-    std::string path = platform::ResolvePath(appDir + file);
+  for (const char* weight : {"-Regular.otf", "-Bold.otf"}) {
+    std::string path = platform::ResolvePath(appDir + "Data\\fonts\\" + stem + weight);
     int id = path.empty() ? -1 : QFontDatabase::addApplicationFont(QString::fromStdString(path));
     if (id >= 0 && family.isEmpty()) family = QFontDatabase::applicationFontFamilies(id).value(0);
   }
@@ -53,10 +52,13 @@ QString InstallOwnFont(const std::string& appDir) {
 
 void InstallFonts(const std::string& appDir) {
   QStringList fallbacks = kFallbacks;
-  QString own = InstallOwnFont(appDir);
+  QString own = InstallOwnFont(appDir, "QingheCJK");
   if (!own.isEmpty()) fallbacks.prepend(own);
+  QStringList serif = QStringList{"Noto Serif CJK SC"} + kFallbacks;
+  QString ownSerif = InstallOwnFont(appDir, "QingheSerifCJK");
+  if (!ownSerif.isEmpty()) serif.prepend(ownSerif);
   QFont::insertSubstitutions(kSans, fallbacks);
-  QFont::insertSubstitutions(kSerif, QStringList{"Noto Serif CJK SC"} + kFallbacks);
+  QFont::insertSubstitutions(kSerif, serif);
   QFont::insertSubstitutions(kMono, QStringList{"Noto Sans Mono CJK SC"} + kFallbacks);
   QFont font = QApplication::font();
   font.setFamilies(fallbacks);
