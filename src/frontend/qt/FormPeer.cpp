@@ -8,6 +8,7 @@
 
 #include "frontend/qt/EventDispatch.h"
 #include "frontend/qt/FirstFrame.h"
+#include "frontend/qt/MemoryRelease.h"
 #include "frontend/qt/MoviePlayer.h"
 #include "platform/Application.h"
 
@@ -129,6 +130,7 @@ FormPeer::~FormPeer() {
   window_->Detach();
   window_->Apply([this] { window_->hide(); });
   window_->deleteLater();
+  ReleaseMemorySoon();
 }
 
 void FormPeer::Changed(Property property) {
