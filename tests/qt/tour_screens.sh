@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs every tour on a virtual X server and checks that each screenshot shows
 # a real screen: the program exits 0 and no picture is a blank, single colour.
+#   tour_screens.sh PROGRAM TOURS_DIR SELF_DIR
+# SELF_DIR is the source folder of the child's own files (the settings as
+# shipped): each tour starts from it, whatever earlier runs or tours saved.
 set -euo pipefail
-program="$1"
-tours="$2"
+program=$(readlink -f "$1")
+tours=$(cd "$2" && pwd)
+self=$(cd "$3" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The tours save settings: they run on a copy of the application folder, so
@@ -16,6 +20,7 @@ failed=0
 for tour in "$tours"/*.txt; do
   name=$(basename "$tour" .txt)
   mkdir -p "$name" && cd "$name"
+  rm -rf "$app/Data/self" && cp -r "$self" "$app/Data/self"
   if ! timeout 300 xvfb-run -a -s "-screen 0 1366x768x24" "$program" --script "$tour" --appdir "$app" \
       > transcript.tsv 2> errors.txt; then
     echo "FAIL $name: the tour did not end cleanly"; tail -5 errors.txt; failed=1
