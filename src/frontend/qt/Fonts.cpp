@@ -48,17 +48,20 @@ QString InstallOwnFont(const std::string& appDir, const std::string& stem) {
   return family;
 }
 
+// The data folder's own cut first, when it has one, then the whole fonts.
+QStringList OwnFontFirst(const std::string& appDir, const std::string& stem, QStringList whole) {
+  QString own = InstallOwnFont(appDir, stem);
+  if (!own.isEmpty()) whole.prepend(own);
+  return whole;
+}
+
 }  // namespace
 
 void InstallFonts(const std::string& appDir) {
-  QStringList fallbacks = kFallbacks;
-  QString own = InstallOwnFont(appDir, "QingheCJK");
-  if (!own.isEmpty()) fallbacks.prepend(own);
-  QStringList serif = QStringList{"Noto Serif CJK SC"} + kFallbacks;
-  QString ownSerif = InstallOwnFont(appDir, "QingheSerifCJK");
-  if (!ownSerif.isEmpty()) serif.prepend(ownSerif);
+  QStringList fallbacks = OwnFontFirst(appDir, "QingheCJK", kFallbacks);
   QFont::insertSubstitutions(kSans, fallbacks);
-  QFont::insertSubstitutions(kSerif, serif);
+  QFont::insertSubstitutions(kSerif, OwnFontFirst(appDir, "QingheSerifCJK",
+                                                  QStringList{"Noto Serif CJK SC"} + kFallbacks));
   QFont::insertSubstitutions(kMono, QStringList{"Noto Sans Mono CJK SC"} + kFallbacks);
   QFont font = QApplication::font();
   font.setFamilies(fallbacks);

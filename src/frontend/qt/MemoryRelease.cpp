@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QPointer>
 #include <QTimer>
-#include <cstdlib>
+#include <cstdlib>  // says whether this is glibc
 
 #ifdef __GLIBC__
 #include <malloc.h>
